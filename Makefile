@@ -1,0 +1,51 @@
+# Entry point of the project: `make test` and `make run` set up everything they need on Debian 12.
+
+BUILD_DIR   ?= build/test
+RUN_DIR     ?= build/run
+JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE       ?= cmake
+CTEST       ?= ctest
+
+# Debian packages the build, the program and the tests need.
+PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev \
+            qt6-qpa-plugins libqt6svg6 fonts-dejavu-core xvfb xauth
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps configure build test run install bench clean
+
+all: build
+
+# Installs only what is missing, so a set-up machine goes straight on.
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	$(CMAKE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON
+
+build: configure
+	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS)
+
+run: deps
+	$(CMAKE) -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_TESTS=OFF
+	$(CMAKE) --build $(RUN_DIR) -j $(JOBS)
+	$(RUN_DIR)/src/app/orvanta
+
+install: deps
+	$(CMAKE) -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_TESTS=OFF
+	$(CMAKE) --build $(RUN_DIR) -j $(JOBS)
+	$(SUDO) $(CMAKE) --install $(RUN_DIR)
+
+clean:
+	rm -rf build

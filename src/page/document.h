@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class PageWriter;
+struct PageOptions;
+
+// Writes the whole page: head, scripts, body tag, title and date, entries and footer, in that order.
+// longDate is the text of the date line, written only when the record asks for it.
+void writeDocument(PageWriter &writer, const PageOptions &options, const QString &longDate);

@@ -1,0 +1,110 @@
+#include "page/generate_page.h"
+
+#include "page/document.h"
+#include "page/page_options.h"
+#include "page/page_writer.h"
+#include "page/run_host.h"
+#include "platform/long_date.h"
+#include "platform/message_boxes.h"
+#include "platform/shell.h"
+
+#include <QSaveFile>
+
+namespace {
+
+bool endsWithSeparator(const QString &folder)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return true;
+#ifdef Q_OS_WIN
+    if (folder.endsWith(QLatin1Char('\\')))
+        return true;
+#endif
+    return false;
+}
+
+// Keeps the busy pointer up until the run puts it back, on every path out of the run.
+class BusyPointer
+{
+public:
+    explicit BusyPointer(RunHost &host) : m_host(host) { m_host.setBusyPointer(true); }
+    ~BusyPointer() { release(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+
+    void release()
+    {
+        if (m_busy) {
+            m_busy = false;
+            m_host.setBusyPointer(false);
+        }
+    }
+
+private:
+    RunHost &m_host;
+    bool m_busy = true;
+};
+
+// Writes the page into a temporary file beside the target and renames it over the target once it is
+// whole. Returns the reason of a failure, or the empty text.
+QString storePage(const QString &targetPath, const PageOptions &options)
+{
+    QSaveFile file(targetPath);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    {
+        PageWriter writer(file);
+        writeDocument(writer, options, platform::todayLongDate());
+        if (!writer.flush()) {
+            file.cancelWriting();
+            return writer.errorString();
+        }
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+} // namespace
+
+QString pageTargetPath(const QString &folder, const QString &fileName)
+{
+    const QString name = fileName + QStringLiteral(".html");
+    return endsWithSeparator(folder) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+bool GeneratePage(PageOptions &options, RunHost &host)
+{
+    BusyPointer busy(host);
+    const QString title = QString::fromLatin1(programTitle);
+
+    if (options.useBackgroundImage && options.backgroundImagePath.isEmpty()) {
+        host.messageBoxes().warning(title, QStringLiteral("Вы не выбрали фоновый рисунок!"));
+        options.useBackgroundImage = false;
+        host.uncheckBackgroundImage();
+    }
+
+    if (options.fileType == FileType::Graphics)
+        host.setListPattern(QString::fromLatin1(graphicsPattern));
+    else if (options.fileType == FileType::Archives)
+        host.setListPattern(QString::fromLatin1(archivesPattern));
+    options.folder = host.listFolder();
+    options.selectedEntries = host.markedItems();
+
+    const QString targetPath = pageTargetPath(options.folder, options.fileName);
+    const QString failure = storePage(targetPath, options);
+    busy.release();
+
+    if (!failure.isEmpty()) {
+        host.messageBoxes().warning(title, QStringLiteral("Не удалось сохранить страницу «%1».\n%2")
+                                               .arg(targetPath, failure));
+        return false;
+    }
+
+    host.refreshList();
+    host.messageBoxes().information(options.fileName + QStringLiteral(".html"), QStringLiteral("Документ готов!"));
+    if (options.openWhenDone)
+        host.shell().open(targetPath);
+    return true;
+}

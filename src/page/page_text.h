@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// How user texts and file names are put into the page so that a browser reads back exactly them.
+
+// A file name in HTML text or an attribute value: & < > " as character references.
+QString htmlEscaped(QStringView text);
+
+// A file name as a link target (src, href, background): % # ? percent-encoded, then htmlEscaped, so
+// that the link reaches the file of exactly that name.
+QString urlAttribute(QStringView fileName);
+
+// A text inside a JavaScript string literal in single or double quotes: \ " ' as \\ \" \', "</" as "<\/",
+// line breaks and other control characters and every character that windows-1251 lacks as \uXXXX.
+QString scriptString(QStringView text);
+
+// A value inside a double-quoted attribute: & and " as character references.
+QString attributeValue(QStringView text);

@@ -1,0 +1,16 @@
+#include "platform/gui/qt_file_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace platform {
+
+ChosenFile QtFileDialog::openFile(const QString &title, const QString &filter, const QString &initialFolder)
+{
+    const QString path = QFileDialog::getOpenFileName(m_parent, title, initialFolder, filter);
+    if (path.isEmpty())
+        return {};
+    return {true, path, QFileInfo(path).fileName()};
+}
+
+} // namespace platform

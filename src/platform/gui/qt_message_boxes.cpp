@@ -1,0 +1,17 @@
+#include "platform/gui/qt_message_boxes.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+void QtMessageBoxes::warning(const QString &title, const QString &text)
+{
+    QMessageBox::warning(m_parent, title, text, QMessageBox::Ok);
+}
+
+void QtMessageBoxes::information(const QString &title, const QString &text)
+{
+    QMessageBox::information(m_parent, title, text, QMessageBox::Ok);
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#include "platform/long_date.h"
+
+#include <QLocale>
+
+namespace platform {
+
+QString longDate(const QDate &date)
+{
+    return QLocale::system().toString(date, QLocale::LongFormat);
+}
+
+QString todayLongDate()
+{
+    return longDate(QDate::currentDate());
+}
+
+} // namespace platform
