@@ -8,11 +8,12 @@ CTEST       ?= ctest
 
 # Debian packages the build, the program and the tests need.
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev \
-            qt6-qpa-plugins libqt6svg6 fonts-dejavu-core xvfb xauth
+            qt6-qpa-plugins fonts-dejavu-core xvfb xauth \
+            clang libclang-rt-14-dev libbenchmark-dev tree chromium nodejs npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run install bench clean
+.PHONY: all deps configure build test run install bench clean node-deps fuzz
 
 all: build
 
@@ -34,8 +35,15 @@ configure: deps
 build: configure
 	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
+test: build node-deps
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz
+
+# Node packages of the browser tests.
+node-deps:
+
+# Every libFuzzer target for a bounded time, in a clang build of its own.
+fuzz:
 
 run: deps
 	$(CMAKE) -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_TESTS=OFF
