@@ -17,10 +17,12 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 all: build
 
-# Installs only what is missing, so a set-up machine goes straight on.
+# Installs only what is missing, so a set-up machine goes straight on. A Node.js build that brings
+# its own npm (and conflicts with Debian's npm package) counts as having npm.
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do \
+	  [ $$p = npm ] && command -v npm >/dev/null 2>&1 && continue; \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -39,8 +41,14 @@ test: build node-deps
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz
 
-# Node packages of the browser tests.
-node-deps:
+# Node packages of the browser tests, installed from the committed lock file when they are missing
+# or the lock file changed since the last install.
+NODE_DIR := tests/browser
+node-deps: deps
+	@if [ ! -f $(NODE_DIR)/node_modules/.orvanta-installed ] || \
+	     [ $(NODE_DIR)/package-lock.json -nt $(NODE_DIR)/node_modules/.orvanta-installed ]; then \
+	  cd $(NODE_DIR) && npm ci --no-audit --no-fund && touch node_modules/.orvanta-installed; \
+	fi
 
 # Every libFuzzer target for a bounded time, in a clang build of its own.
 fuzz:
