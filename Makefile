@@ -17,13 +17,13 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 all: build
 
-# Installs only what is missing, so a set-up machine goes straight on. A Node.js build that brings
-# its own npm (and conflicts with Debian's npm package) counts as having npm.
+# Installs only what is missing, so a set-up machine goes straight on. A nodejs that carries its own npm
+# (NodeSource's) conflicts with Debian's npm package, so an npm already on the path counts as installed.
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do \
-	  [ $$p = npm ] && command -v npm >/dev/null 2>&1 && continue; \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || \
+	  { [ $$p = npm ] && command -v npm >/dev/null; } || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
