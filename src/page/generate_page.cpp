@@ -51,7 +51,9 @@ QString storePage(const QString &targetPath, const PageOptions &options)
 {
     QSaveFile file(targetPath);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: the writer gathers blocks itself, and QSaveFile's own buffer could fail to flush at
+    // commit without the commit noticing, storing a cut-off page as if it were whole.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     {
         PageWriter writer(file);
