@@ -99,13 +99,14 @@ bool GeneratePage(PageOptions &options, RunHost &host)
     busy.release();
 
     if (!failure.isEmpty()) {
-        host.messageBoxes().warning(title, QStringLiteral("Не удалось сохранить страницу «%1».\n%2")
-                                               .arg(targetPath, failure));
+        host.messageBoxes().warning(
+            title, QStringLiteral("Не удалось сохранить страницу «%1».\n%2").arg(targetPath, failure));
         return false;
     }
 
     host.refreshList();
-    host.messageBoxes().information(options.fileName + QStringLiteral(".html"), QStringLiteral("Документ готов!"));
+    host.messageBoxes().information(options.fileName + QStringLiteral(".html"),
+                                    QStringLiteral("Документ готов!"));
     if (options.openWhenDone)
         host.shell().open(targetPath);
     return true;
