@@ -31,9 +31,19 @@ bool PageWriter::flush()
 {
     if (!m_ok || m_buffer.isEmpty())
         return m_ok;
-    const qint64 written = m_device.write(m_buffer);
-    if (written != m_buffer.size())
-        fail();
+    // A short write is no failure yet (a file takes what fits first); writing the rest then gives the
+    // system's reason, such as a full disk.
+    const char *data = m_buffer.constData();
+    qint64 left = m_buffer.size();
+    while (left > 0) {
+        const qint64 written = m_device.write(data, left);
+        if (written <= 0) {
+            fail();
+            break;
+        }
+        data += written;
+        left -= written;
+    }
     m_buffer.clear();
     return m_ok;
 }
