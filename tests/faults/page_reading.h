@@ -43,8 +43,9 @@ public:
     QList<Entry> entries() const
     {
         static const QRegularExpression image(QStringLiteral(
-            R"(^<p align="center">(?:<a href="([^"]*)">)?<img border="0" src="([^"]*)"[^>]* alt="([^"]*)">(?:</a>)?</p>$)"));
-        static const QRegularExpression link(QStringLiteral(R"(^<p align="center"><a href="([^"]*)">(.*)</a>$)"));
+            R"re(^<p align="center">(?:<a href="([^"]*)">)?<img border="0" src="([^"]*)"[^>]* alt="([^"]*)">(?:</a>)?</p>$)re"));
+        static const QRegularExpression link(
+            QStringLiteral(R"re(^<p align="center"><a href="([^"]*)">(.*)</a>$)re"));
         QList<Entry> found;
         for (const QString &line : m_lines) {
             const QRegularExpressionMatch asImage = image.match(line);
