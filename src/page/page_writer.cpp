@@ -31,8 +31,8 @@ bool PageWriter::flush()
 {
     if (!m_ok || m_buffer.isEmpty())
         return m_ok;
-    // A short write is no failure yet (a file takes what fits first); writing the rest then gives the
-    // system's reason, such as a full disk.
+    // A short write is no failure yet (a file near a size limit takes part of a block); the next
+    // write of the rest then fails with the system's reason, which is the one worth reporting.
     const char *data = m_buffer.constData();
     qint64 left = m_buffer.size();
     while (left > 0) {
