@@ -59,18 +59,21 @@ def run_process(args, cwd=None, env=None):
     return Measured(int(figures["wall_ns"]) / 1e9, int(figures["maxrss_kb"]) * 1024, text)
 
 
-def run_repeated(args, repeat, cwd=None, env=None, before=None):
-    """The median wall time and peak memory of several runs, and the last run's output."""
-    runs = []
-    for _ in range(repeat):
-        if before:
-            before()
-        runs.append(run_process(args, cwd=cwd, env=env))
-    return Measured(
+def run_repeated(args, repeat, cwd=None, env=None):
+    """The median wall time and peak memory of several runs, and every run's output."""
+    runs = [run_process(args, cwd=cwd, env=env) for _ in range(repeat)]
+    result = Measured(
         statistics.median(r.wall for r in runs),
         statistics.median(r.peak for r in runs),
         runs[-1].output,
     )
+    result.outputs = [r.output for r in runs]
+    return result
+
+
+def median_once(measured, key="ns"):
+    """The median of a figure that a program printed in each of several runs, in seconds for ns."""
+    return statistics.median(once_value(out, key) for out in measured.outputs) / 1e9
 
 
 def once_value(output, key):
@@ -148,6 +151,10 @@ def bench_page(args, bench_dir, root, folder, count, table, targets, figures):
     shutil.copyfile(page, floor_source)
     floor_copy = os.path.join(folder, "floor-copy.html")
     cp = run_repeated(["cp", floor_source, floor_copy], args.repeat)
+    synced = []
+    for _ in range(args.repeat):
+        synced.append(run_process(["cp", floor_source, floor_copy]).wall + run_process(["sync", floor_copy]).wall)
+    cp_sync = Measured(statistics.median(synced), None, "")
     os.remove(floor_copy)
     tree = run_repeated(["tree", "-H", ".", "-P", "*.jpg", "-o", "out.html"], args.repeat, cwd=folder)
     os.remove(os.path.join(folder, "out.html"))
@@ -155,23 +162,30 @@ def bench_page(args, bench_dir, root, folder, count, table, targets, figures):
     times = google_benchmark(page_bench, folder, args.min_time)
     idle = run_repeated([page_bench, f"--folder={folder}", "--once=idle"], args.repeat)
     peaks = {}
-    for what in ("memory", "file", "generate"):
+    for what in ("memory", "file"):
         peaks[what] = run_repeated([page_bench, f"--folder={folder}", f"--once={what}"], 1).peak
     os.remove(os.path.join(folder, "index.html"))
 
+    run = median_once(generate)
     table.add("cp of a page-sized file (the floor)", cp.wall, cp.peak, cp.wall, tree.wall,
               f"{page_size / 1e6:.1f} MB")
+    table.add("cp + sync of that file", cp_sync.wall, None, cp.wall, tree.wall,
+              "the floor when stored durably")
     table.add("tree -H . -P '*.jpg' -o out.html", tree.wall, tree.peak, cp.wall, tree.wall)
-    table.add("writeDocument into memory", times["writeDocument/memory"], peaks["memory"], cp.wall, tree.wall)
-    table.add("writeDocument into a file", times["writeDocument/file"], peaks["file"], cp.wall, tree.wall)
-    run = times["GeneratePage"]
-    table.add("GeneratePage, the whole run (page on disk)", run, peaks["generate"], cp.wall, tree.wall,
-              "recording host")
-    table.add("  same, as a process of its own", generate.wall, generate.peak, cp.wall, tree.wall,
+    table.add("writeDocument into memory", times["writeDocument/memory"], peaks["memory"], cp.wall, tree.wall,
+              "repeated")
+    table.add("writeDocument into a file", times["writeDocument/file"], peaks["file"], cp.wall, tree.wall,
+              "repeated")
+    table.add("GeneratePage, back to back", times["GeneratePage"], None, cp.wall, tree.wall,
+              "repeated; each run waits for the last one's disk writes")
+    table.add("GeneratePage once (page on disk)", run, generate.peak, cp.wall, tree.wall,
+              "the whole run, recording host, fresh process")
+    table.add("  that process, start to exit", generate.wall, generate.peak, cp.wall, tree.wall,
               "start-up + folder read + run")
     table.add("  that process without the run", idle.wall, idle.peak, cp.wall, tree.wall,
               "start-up + folder read")
     targets.add(count, "GeneratePage run / cp floor", run / cp.wall, 4)
+    targets.add(count, "  (GeneratePage run / cp + sync, for reference)", run / cp_sync.wall, 4)
     figures.update(cp=cp, tree=tree, run=run)
 
 

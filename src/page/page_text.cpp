@@ -14,37 +14,70 @@ void appendHexUnit(QString &out, char16_t unit)
 
 } // namespace
 
-QString htmlEscaped(QStringView text)
+namespace {
+
+bool needsHtmlEscape(char16_t unit)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out.append(QLatin1String("&amp;"));
-            break;
-        case '<':
-            out.append(QLatin1String("&lt;"));
-            break;
-        case '>':
-            out.append(QLatin1String("&gt;"));
-            break;
-        case '"':
-            out.append(QLatin1String("&quot;"));
-            break;
-        default:
-            out.append(c);
-        }
-    }
-    return out;
+    return unit == '&' || unit == '<' || unit == '>' || unit == '"';
 }
 
-QString urlAttribute(QStringView fileName)
+bool needsUrlEscape(char16_t unit)
 {
-    QString out;
-    out.reserve(fileName.size());
-    for (const QChar c : fileName) {
-        switch (c.unicode()) {
+    return needsHtmlEscape(unit) || unit == '%' || unit == '#' || unit == '?';
+}
+
+// Position of the first code unit that needs a replacement, or the size when none does.
+template <typename Needs> qsizetype firstToReplace(QStringView text, Needs needs)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (needs(text[i].unicode()))
+            return i;
+    }
+    return size;
+}
+
+void appendHtmlReplacement(QString &out, char16_t unit)
+{
+    switch (unit) {
+    case '&':
+        out.append(QLatin1String("&amp;"));
+        break;
+    case '<':
+        out.append(QLatin1String("&lt;"));
+        break;
+    case '>':
+        out.append(QLatin1String("&gt;"));
+        break;
+    case '"':
+        out.append(QLatin1String("&quot;"));
+        break;
+    default:
+        out.append(QChar(unit));
+    }
+}
+
+} // namespace
+
+bool isPlainName(QStringView fileName)
+{
+    return firstToReplace(fileName, needsUrlEscape) == fileName.size();
+}
+
+void appendHtmlEscaped(QString &out, QStringView text)
+{
+    const qsizetype plain = firstToReplace(text, needsHtmlEscape);
+    out.append(text.left(plain));
+    for (qsizetype i = plain; i < text.size(); ++i)
+        appendHtmlReplacement(out, text[i].unicode());
+}
+
+void appendUrlAttribute(QString &out, QStringView fileName)
+{
+    const qsizetype plain = firstToReplace(fileName, needsUrlEscape);
+    out.append(fileName.left(plain));
+    for (qsizetype i = plain; i < fileName.size(); ++i) {
+        switch (fileName[i].unicode()) {
         case '%':
             out.append(QLatin1String("%25"));
             break;
@@ -54,22 +87,25 @@ QString urlAttribute(QStringView fileName)
         case '?':
             out.append(QLatin1String("%3F"));
             break;
-        case '&':
-            out.append(QLatin1String("&amp;"));
-            break;
-        case '<':
-            out.append(QLatin1String("&lt;"));
-            break;
-        case '>':
-            out.append(QLatin1String("&gt;"));
-            break;
-        case '"':
-            out.append(QLatin1String("&quot;"));
-            break;
         default:
-            out.append(c);
+            appendHtmlReplacement(out, fileName[i].unicode());
         }
     }
+}
+
+QString htmlEscaped(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    appendHtmlEscaped(out, text);
+    return out;
+}
+
+QString urlAttribute(QStringView fileName)
+{
+    QString out;
+    out.reserve(fileName.size());
+    appendUrlAttribute(out, fileName);
     return out;
 }
 

@@ -12,6 +12,14 @@ QString htmlEscaped(QStringView text);
 // that the link reaches the file of exactly that name.
 QString urlAttribute(QStringView fileName);
 
+// True when a name needs no replacement in either form, so htmlEscaped and urlAttribute give it back as it
+// is.
+bool isPlainName(QStringView fileName);
+
+// The same two, appended to out, so a caller that builds many lines needs no text per name.
+void appendHtmlEscaped(QString &out, QStringView text);
+void appendUrlAttribute(QString &out, QStringView fileName);
+
 // A text inside a JavaScript string literal in single or double quotes: \ " ' as \\ \" \', "</" as "<\/",
 // line breaks and other control characters and every character that windows-1251 lacks as \uXXXX.
 QString scriptString(QStringView text);
