@@ -17,11 +17,13 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 all: build
 
-# Installs only what is missing, so a set-up machine goes straight on.
+# Installs only what is missing, so a set-up machine goes straight on. A nodejs that carries its own npm
+# (NodeSource's) conflicts with Debian's npm package, so an npm already on the path counts as installed.
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || \
+	  { [ $$p = npm ] && command -v npm >/dev/null; } || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
@@ -39,8 +41,14 @@ test: build node-deps
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz
 
-# Node packages of the browser tests.
-node-deps:
+# Node packages of the browser tests, installed from the committed lock file when they are missing
+# or the lock file changed since the last install.
+NODE_DIR := tests/browser
+node-deps: deps
+	@if [ ! -f $(NODE_DIR)/node_modules/.orvanta-installed ] || \
+	     [ $(NODE_DIR)/package-lock.json -nt $(NODE_DIR)/node_modules/.orvanta-installed ]; then \
+	  cd $(NODE_DIR) && npm ci --no-audit --no-fund && touch node_modules/.orvanta-installed; \
+	fi
 
 # Every libFuzzer target for a bounded time, in a clang build of its own.
 fuzz:
