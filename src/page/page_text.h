@@ -8,12 +8,14 @@
 // A file name in HTML text or an attribute value: & < > " as character references.
 QString htmlEscaped(QStringView text);
 
-// A file name as a link target (src, href, background): % # ? percent-encoded, then htmlEscaped, so
-// that the link reaches the file of exactly that name.
+// A file name as a link target (src, href, background): % # ? \ and control characters
+// percent-encoded (as UTF-8), also spaces at either end, a ':' that would read as a scheme ("a:b.jpg")
+// and the '|' of a two-letter "c|"; then & < > " as character references. So the link reaches the
+// file of exactly that name.
 QString urlAttribute(QStringView fileName);
 
-// True when a name needs no replacement in either form, so htmlEscaped and urlAttribute give it back as it
-// is.
+// True when a name holds nothing that htmlEscaped or urlAttribute would replace, so both give it back
+// as it is. False for some names that come back unchanged all the same.
 bool isPlainName(QStringView fileName);
 
 // The same two, appended to out, so a caller that builds many lines needs no text per name.
@@ -21,7 +23,8 @@ void appendHtmlEscaped(QString &out, QStringView text);
 void appendUrlAttribute(QString &out, QStringView fileName);
 
 // A text inside a JavaScript string literal in single or double quotes: \ " ' as \\ \" \', "</" as "<\/",
-// line breaks and other control characters and every character that windows-1251 lacks as \uXXXX.
+// "<!" as "<\!", line breaks and other control characters and every character that windows-1251 lacks as
+// \uXXXX.
 QString scriptString(QStringView text);
 
 // A value inside a double-quoted attribute: & and " as character references.
