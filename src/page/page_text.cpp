@@ -94,6 +94,10 @@ QString scriptString(QStringView text)
             // "</script>" inside a string would end the script block early.
             out.append(i > 0 && text[i - 1] == QLatin1Char('<') ? QLatin1String("\\/") : QLatin1String("/"));
             continue;
+        case '!':
+            // "<!--" followed by "<script" keeps the block's own end tag from ending it.
+            out.append(i > 0 && text[i - 1] == QLatin1Char('<') ? QLatin1String("\\!") : QLatin1String("!"));
+            continue;
         default:
             break;
         }

@@ -13,7 +13,8 @@ QString htmlEscaped(QStringView text);
 QString urlAttribute(QStringView fileName);
 
 // A text inside a JavaScript string literal in single or double quotes: \ " ' as \\ \" \', "</" as "<\/",
-// line breaks and other control characters and every character that windows-1251 lacks as \uXXXX.
+// "<!" as "<\!", line breaks and other control characters and every character that windows-1251 lacks
+// as \uXXXX.
 QString scriptString(QStringView text);
 
 // A value inside a double-quoted attribute: & and " as character references.
