@@ -12,6 +12,14 @@ void appendHexUnit(QString &out, char16_t unit)
         out.append(QLatin1Char(digits[(unit >> shift) & 0xF]));
 }
 
+void appendPercentByte(QString &out, char16_t unit)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    out.append(QLatin1Char('%'));
+    out.append(QLatin1Char(digits[(unit >> 4) & 0xF]));
+    out.append(QLatin1Char(digits[unit & 0xF]));
+}
+
 } // namespace
 
 QString htmlEscaped(QStringView text)
@@ -41,34 +49,55 @@ QString htmlEscaped(QStringView text)
 
 QString urlAttribute(QStringView fileName)
 {
+    // A browser drops spaces at either end of a link and every tab and line break in it, reads "\\" as
+    // "/" and a ":" in the first part as the end of a scheme ("javascript:x.jpg"); these are
+    // percent-encoded so that the link still names the file.
+    qsizetype first = 0;
+    qsizetype last = fileName.size();
+    while (first < last && fileName[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && fileName[last - 1] == QLatin1Char(' '))
+        --last;
+
     QString out;
     out.reserve(fileName.size());
-    for (const QChar c : fileName) {
-        switch (c.unicode()) {
+    for (qsizetype i = 0; i < fileName.size(); ++i) {
+        const char16_t unit = fileName[i].unicode();
+        switch (unit) {
         case '%':
             out.append(QLatin1String("%25"));
-            break;
+            continue;
         case '#':
             out.append(QLatin1String("%23"));
-            break;
+            continue;
         case '?':
             out.append(QLatin1String("%3F"));
-            break;
+            continue;
+        case '\\':
+            out.append(QLatin1String("%5C"));
+            continue;
+        case ':':
+            out.append(QLatin1String("%3A"));
+            continue;
         case '&':
             out.append(QLatin1String("&amp;"));
-            break;
+            continue;
         case '<':
             out.append(QLatin1String("&lt;"));
-            break;
+            continue;
         case '>':
             out.append(QLatin1String("&gt;"));
-            break;
+            continue;
         case '"':
             out.append(QLatin1String("&quot;"));
-            break;
+            continue;
         default:
-            out.append(c);
+            break;
         }
+        if (unit < 0x20 || unit == 0x7F || (unit == ' ' && (i < first || i >= last)))
+            appendPercentByte(out, unit);
+        else
+            out.append(QChar(unit));
     }
     return out;
 }

@@ -8,8 +8,9 @@
 // A file name in HTML text or an attribute value: & < > " as character references.
 QString htmlEscaped(QStringView text);
 
-// A file name as a link target (src, href, background): % # ? percent-encoded, then htmlEscaped, so
-// that the link reaches the file of exactly that name.
+// A file name as a link target (src, href, background): % # ? \ : percent-encoded, as are control
+// characters and spaces at either end, then htmlEscaped, so that the link reaches the file of exactly
+// that name.
 QString urlAttribute(QStringView fileName);
 
 // A text inside a JavaScript string literal in single or double quotes: \ " ' as \\ \" \', "</" as "<\/",

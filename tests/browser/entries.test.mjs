@@ -26,6 +26,12 @@ const awkwardNames = [
   'фото с моря.jpg',
   'Ωmega 中文 ä.gif',
   'smile 😀.png',
+  'back\\slash.jpg',
+  'photo:1.gif',
+  'javascript:alert(3);x.png',
+  '  two leading spaces.jpg',
+  'trailing space.gif ',
+  'tab\tand\nline break.png',
 ];
 
 let browser;

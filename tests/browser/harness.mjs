@@ -41,7 +41,7 @@ const images = {
 
 // The image kind a file name stands for, by its extension.
 export function imageOf(name) {
-  const ext = path.extname(name).slice(1).toLowerCase();
+  const ext = path.extname(name.trim()).slice(1).toLowerCase();
   return images[ext === 'jpeg' ? 'jpg' : ext];
 }
 
@@ -125,7 +125,7 @@ export async function serve(folder) {
     }
     served.push(name);
     response.writeHead(200, {
-      'content-type': contentTypes[path.extname(name).toLowerCase()] || 'application/octet-stream',
+      'content-type': contentTypes[path.extname(name.trim()).toLowerCase()] || 'application/octet-stream',
       'cache-control': 'no-store',
       'x-served-name': encodeURIComponent(name),
     });
