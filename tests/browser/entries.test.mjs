@@ -87,7 +87,8 @@ async function followLinks(page, pageUrl, names, linkSelector) {
     assert.ok(response, `a click on the link to ${names[i]} navigates`);
     assert.equal(response.status(), 200, `the link to ${names[i]} reaches a file`);
     assert.equal(decodeURIComponent(response.headers()['x-served-name']), names[i], `the link reaches ${names[i]}`);
-    await page.goto(pageUrl);
+    await page.goBack();
+    assert.equal(page.url(), pageUrl);
   }
 }
 

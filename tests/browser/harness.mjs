@@ -228,3 +228,11 @@ export async function withWrittenPage(browser, { options, files = [], via = 'htt
     removeFolder(folder);
   }
 }
+
+// Waits up to a few seconds for a condition outside the page, such as a request reaching the server.
+export async function until(condition, what) {
+  for (let waited = 0; !condition(); waited += 20) {
+    assert.ok(waited < 5000, `timed out waiting until ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
