@@ -2,24 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <atomic>
+#include <functional>
 
 namespace platform {
-
-// The names in one folder, read in one pass, in the order the system gives them.
-struct FolderEntries
-{
-    // Regular files, hidden ones too, and links to regular files. Folders, sockets, pipes, device
-    // files and dangling links are not files. On Linux a name that is not valid UTF-8 is left out: its
-    // text could not name the file again, so neither a link on a page nor a path built from it would
-    // reach it.
-    QStringList files;
-    // Folders and links to folders, without "." and "..", by the same rule for names.
-    QStringList folders;
-    // False when the folder could not be opened (gone, no access, not a folder).
-    bool readable = false;
-};
 
 enum class EntryKinds
 {
@@ -28,9 +16,27 @@ enum class EntryKinds
     FilesAndFolders = 3
 };
 
-// Reads the folder's entries of the kinds asked for; the other list stays empty. When stop becomes
-// true the read ends early with what it has.
-FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds,
-                                const std::atomic_bool *stop = nullptr);
+// Files are regular files, hidden ones too, and links to regular files. Folders are folders and
+// links to folders, without "." and "..". Sockets, pipes, device files and dangling links are neither.
+// On Linux a name that is not valid UTF-8 is left out: its text could not name the entry again, so
+// neither a link on a page nor a path built from it would reach it.
+
+// Calls take once per entry of the kinds asked for, in the order the system gives them, with the
+// entry's name (valid for that call only) and its kind. When stop becomes true the read ends early.
+// Returns false when the folder could not be opened (gone, no access, not a folder).
+using EntryVisitor = std::function<void(QStringView name, EntryKinds kind)>;
+bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
+                        const std::atomic_bool *stop = nullptr);
+
+// The names in one folder, read in one pass.
+struct FolderEntries
+{
+    QStringList files;
+    QStringList folders;
+    bool readable = false; // false when the folder could not be opened
+};
+
+// Reads the folder's entries of the kinds asked for; the other list stays empty.
+FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds);
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "window/file_list_reader.h"
 
 #include "platform/folder_entries.h"
-#include "window/name_order.h"
 
 #include <QMetaObject>
 
@@ -11,7 +10,7 @@ struct FileListReader::Job
 {
     QString folder;
     std::atomic_bool stop{false};
-    QStringList names;
+    NameTable names;
 };
 
 FileListReader::FileListReader(QObject *parent) : QObject(parent) {}
@@ -30,11 +29,13 @@ void FileListReader::start(const QString &folder)
     m_pending = true;
     const quint64 generation = ++m_generation;
     m_thread = std::thread([this, job, generation] {
-        QStringList names =
-            platform::readFolderEntries(job->folder, platform::EntryKinds::Files, &job->stop).files;
+        NameTable names;
+        platform::visitFolderEntries(
+            job->folder, platform::EntryKinds::Files,
+            [&names](QStringView name, platform::EntryKinds) { names.append(name); }, &job->stop);
         if (job->stop.load())
             return;
-        sortNames(names);
+        names.sort();
         job->names = std::move(names);
         if (job->stop.load())
             return;
@@ -49,10 +50,10 @@ void FileListReader::start(const QString &folder)
     });
 }
 
-QStringList FileListReader::take()
+NameTable FileListReader::take()
 {
     if (!m_pending)
-        return QStringList();
+        return NameTable();
     if (m_thread.joinable())
         m_thread.join();
     m_pending = false;

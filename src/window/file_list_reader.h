@@ -1,8 +1,9 @@
 #pragma once
 
+#include "window/name_table.h"
+
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <thread>
@@ -23,8 +24,8 @@ public:
     // Whether a read was started whose names have not been taken yet.
     bool isPending() const { return m_pending; }
 
-    // Waits for the read started last and takes its names; empty when none is pending.
-    QStringList take();
+    // Waits for the read started last and takes its names, in name order; empty when none is pending.
+    NameTable take();
 
 signals:
     // The read started last is done: take() returns at once.
