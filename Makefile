@@ -17,11 +17,13 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 all: build
 
-# Installs only what is missing, so a set-up machine goes straight on.
+# Installs only what is missing, so a set-up machine goes straight on. A nodejs that carries its own npm
+# (NodeSource's) conflicts with Debian's npm package, so an npm already on the path counts as installed.
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || \
+	  { [ $$p = npm ] && command -v npm >/dev/null; } || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
@@ -39,11 +41,37 @@ test: build node-deps
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz
 
-# Node packages of the browser tests.
-node-deps:
+# Node packages of the browser tests, installed from the committed lock file when they are missing
+# or the lock file changed since the last install.
+NODE_DIR := tests/browser
+node-deps: deps
+	@if [ ! -f $(NODE_DIR)/node_modules/.orvanta-installed ] || \
+	     [ $(NODE_DIR)/package-lock.json -nt $(NODE_DIR)/node_modules/.orvanta-installed ]; then \
+	  cd $(NODE_DIR) && npm ci --no-audit --no-fund && touch node_modules/.orvanta-installed; \
+	fi
 
-# Every libFuzzer target for a bounded time, in a clang build of its own.
-fuzz:
+# Every libFuzzer target for a bounded time, in a clang build of its own. Each starts from a copy of
+# its seed corpus, so the repository is not written; a crash fails the run and its input is kept in
+# $(FUZZ_DIR)/crashes/.
+FUZZ_DIR     ?= build/fuzz
+FUZZ_TIME    ?= 20
+FUZZ_TARGETS := fuzz_html_color_from_hex fuzz_page_text fuzz_page_writer
+
+fuzz: deps
+	$(CMAKE) -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORVANTA_FUZZ=ON
+	$(CMAKE) --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS) -- --no-print-directory
+	@set -e; work=$$(mktemp -d); trap 'rm -rf "$$work"' EXIT; \
+	mkdir -p $(FUZZ_DIR)/crashes; \
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p "$$work/$$t"; cp tests/fuzz/corpus/$$t/* "$$work/$$t/"; \
+	  echo "fuzz: $$t for $(FUZZ_TIME) s"; \
+	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(FUZZ_DIR)/tests/fuzz/$$t -max_total_time=$(FUZZ_TIME) -max_len=4096 -timeout=30 -rss_limit_mb=4096 \
+	    -print_final_stats=1 -artifact_prefix=$(CURDIR)/$(FUZZ_DIR)/crashes/$$t- "$$work/$$t" \
+	    2> "$$work/$$t.log" || { tail -n 60 "$$work/$$t.log"; echo "fuzz: $$t failed"; exit 1; }; \
+	  grep -E '^stat::(number_of_executed_units|new_units_added)' "$$work/$$t.log" || true; \
+	done
 
 run: deps
 	$(CMAKE) -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_TESTS=OFF

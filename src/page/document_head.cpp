@@ -9,17 +9,19 @@ void writeDocumentHead(PageWriter &writer, const PageOptions &options)
 {
     writer.writeLine(QStringLiteral("<html>"));
     writer.writeLine(QStringLiteral("<head>"));
-    writer.writeLine(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"));
-    writer.writeLine(QStringLiteral("<meta name=\"GENERATOR\" content=\"Kelvane® Orvanta v")
-                     + QLatin1String(build::programVersion) + QStringLiteral("\">"));
+    writer.writeLine(
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"));
+    writer.writeLine(QStringLiteral("<meta name=\"GENERATOR\" content=\"Kelvane® Orvanta v") +
+                     QLatin1String(build::programVersion) + QStringLiteral("\">"));
     writer.writeLine(QStringLiteral("<title>") + options.pageTitle + QStringLiteral("</title>"));
     if (options.useBackgroundSound) {
-        writer.writeLine(QStringLiteral("<bgsound src=\"") + urlAttribute(options.backgroundSoundName)
-                         + QStringLiteral("\" loop=\"-1\">"));
+        writer.writeLine(QStringLiteral("<bgsound src=\"") + urlAttribute(options.backgroundSoundName) +
+                         QStringLiteral("\" loop=\"-1\">"));
     }
     if (options.openAlert) {
         writer.writeLine(QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">"));
-        writer.writeLine(QStringLiteral("alert(\"") + scriptString(options.openMessage) + QStringLiteral("\");"));
+        writer.writeLine(QStringLiteral("alert(\"") + scriptString(options.openMessage) +
+                         QStringLiteral("\");"));
         writer.writeLine(QStringLiteral("</SCRIPT>"));
     }
     writer.writeLine(QStringLiteral("</head>"));

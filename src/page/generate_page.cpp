@@ -51,7 +51,9 @@ QString storePage(const QString &targetPath, const PageOptions &options)
 {
     QSaveFile file(targetPath);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: the writer gathers blocks itself, and QSaveFile's own buffer could fail to flush at
+    // commit without the commit noticing, storing a cut-off page as if it were whole.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     {
         PageWriter writer(file);
@@ -97,13 +99,14 @@ bool GeneratePage(PageOptions &options, RunHost &host)
     busy.release();
 
     if (!failure.isEmpty()) {
-        host.messageBoxes().warning(title, QStringLiteral("Не удалось сохранить страницу «%1».\n%2")
-                                               .arg(targetPath, failure));
+        host.messageBoxes().warning(
+            title, QStringLiteral("Не удалось сохранить страницу «%1».\n%2").arg(targetPath, failure));
         return false;
     }
 
     host.refreshList();
-    host.messageBoxes().information(options.fileName + QStringLiteral(".html"), QStringLiteral("Документ готов!"));
+    host.messageBoxes().information(options.fileName + QStringLiteral(".html"),
+                                    QStringLiteral("Документ готов!"));
     if (options.openWhenDone)
         host.shell().open(targetPath);
     return true;

@@ -4,7 +4,15 @@
 #include <QStringList>
 
 // The kinds of files the file list shows, one per file-type button of the Files tab.
-enum class FileType { Graphics, Archives, Html, Media, PdfDoc, Text };
+enum class FileType
+{
+    Graphics,
+    Archives,
+    Html,
+    Media,
+    PdfDoc,
+    Text
+};
 
 // Every input of one page generation. A fresh record holds the values of a fresh program start.
 struct PageOptions

@@ -42,11 +42,11 @@ struct ChooserOption
 };
 
 constexpr std::array<ChooserOption, 24> chooserOptions = {{
-    {"408080", "Cool Green"}, {"C0C0C0", "Cool Grey"},   {"730200", "DarkRed"},     {"231800", "Brown"},
-    {"044302", "DarkGreen"},  {"0D09A3", "Dark Blue"},   {"808040", "Avocado"},     {"800080", "Purple"},
-    {"444444", "Gray"},       {"FF0400", "Red"},         {"EFE800", "Yellow"},      {"05EF00", "Green"},
-    {"0206FF", "Blue"},       {"AE08EF", "Violet"},      {"FF80FF", "Pink"},        {"FFCCCC", "Peach"},
-    {"FFCC99", "Orange"},     {"000080", "Darker Blue"}, {"A6BEFF", "Light Blue"},  {"808080", "Dark Grey"},
+    {"408080", "Cool Green"}, {"C0C0C0", "Cool Grey"},    {"730200", "DarkRed"},    {"231800", "Brown"},
+    {"044302", "DarkGreen"},  {"0D09A3", "Dark Blue"},    {"808040", "Avocado"},    {"800080", "Purple"},
+    {"444444", "Gray"},       {"FF0400", "Red"},          {"EFE800", "Yellow"},     {"05EF00", "Green"},
+    {"0206FF", "Blue"},       {"AE08EF", "Violet"},       {"FF80FF", "Pink"},       {"FFCCCC", "Peach"},
+    {"FFCC99", "Orange"},     {"000080", "Darker Blue"},  {"A6BEFF", "Light Blue"}, {"808080", "Dark Grey"},
     {"D5CCBB", "Tan"},        {"FBFF73", "Light Yellow"}, {"7CFF7D", "LightGreen"}, {"DDDDDD", "LightGray"},
 }};
 
@@ -85,34 +85,35 @@ void writePageScripts(PageWriter &writer, const PageOptions &options)
 {
     if (options.scrollingStatus) {
         writer.writeLine(scriptStart);
-        writer.writeLine(QStringLiteral("var yourtext = \"*") + scriptString(options.statusText)
-                         + QStringLiteral("*\";"));
+        writer.writeLine(QStringLiteral("var yourtext = \"*") + scriptString(options.statusText) +
+                         QStringLiteral("*\";"));
         writeLines(writer, scrollingScript);
         writer.writeLine(scriptEnd);
     }
     if (options.fixedStatus) {
         writer.writeLine(scriptStart);
-        writer.writeLine(QStringLiteral("window.defaultStatus=\"") + scriptString(options.statusText)
-                         + QStringLiteral("\";"));
+        writer.writeLine(QStringLiteral("window.defaultStatus=\"") + scriptString(options.statusText) +
+                         QStringLiteral("\";"));
         writer.writeLine(scriptEnd);
     }
     if (options.colorChooser) {
         writer.writeLine(scriptStart);
         writer.writeLine(QStringLiteral("document.write(\"<left>\");"));
         writer.writeLine(QStringLiteral("document.write(\"<FORM NAME=\\\"BGColorForm\\\">\");"));
-        writer.writeLine(QStringLiteral("document.write(\"<select name=\\\"schemesel\\\" onChange=\\\"document.bgColor "
-                                        "= this.options[selectedIndex].value\\\">\");"));
+        writer.writeLine(
+            QStringLiteral("document.write(\"<select name=\\\"schemesel\\\" onChange=\\\"document.bgColor "
+                           "= this.options[selectedIndex].value\\\">\");"));
         bool first = true;
         for (const ChooserOption &option : chooserOptions) {
             const QString value = QString::fromLatin1(option.value);
             const QString label = QString::fromLatin1(option.label);
             if (first) {
-                writer.writeLine(QStringLiteral("document.write(\"<OPTION value=\\\"") + value
-                                 + QStringLiteral("\\\" selected>") + label + QStringLiteral("\");"));
+                writer.writeLine(QStringLiteral("document.write(\"<OPTION value=\\\"") + value +
+                                 QStringLiteral("\\\" selected>") + label + QStringLiteral("\");"));
                 first = false;
             } else {
-                writer.writeLine(QStringLiteral("document.write(\"<OPTION value=\\\"") + value
-                                 + QStringLiteral("\\\" >") + label + QStringLiteral("\");"));
+                writer.writeLine(QStringLiteral("document.write(\"<OPTION value=\\\"") + value +
+                                 QStringLiteral("\\\" >") + label + QStringLiteral("\");"));
             }
         }
         writer.writeLine(QStringLiteral("document.write(\"</select>\");"));
@@ -123,7 +124,8 @@ void writePageScripts(PageWriter &writer, const PageOptions &options)
     if (options.blockRightClick) {
         writer.writeLine(scriptStart);
         writeLines(writer, rightClickHead);
-        writer.writeLine(QStringLiteral("alert (\"") + scriptString(options.rightClickText) + QStringLiteral("\");"));
+        writer.writeLine(QStringLiteral("alert (\"") + scriptString(options.rightClickText) +
+                         QStringLiteral("\");"));
         writeLines(writer, rightClickTail);
         writer.writeLine(scriptEnd);
     }

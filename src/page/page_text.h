@@ -8,12 +8,15 @@
 // A file name in HTML text or an attribute value: & < > " as character references.
 QString htmlEscaped(QStringView text);
 
-// A file name as a link target (src, href, background): % # ? percent-encoded, then htmlEscaped, so
-// that the link reaches the file of exactly that name.
+// A file name as a link target (src, href, background): % # ? \ and control characters
+// percent-encoded (as UTF-8), also spaces at either end, a ':' that would read as a scheme ("a:b.jpg")
+// and the '|' of a two-letter "c|"; then & < > " as character references. So the link reaches the
+// file of exactly that name.
 QString urlAttribute(QStringView fileName);
 
 // A text inside a JavaScript string literal in single or double quotes: \ " ' as \\ \" \', "</" as "<\/",
-// line breaks and other control characters and every character that windows-1251 lacks as \uXXXX.
+// "<!" as "<\!", line breaks and other control characters and every character that windows-1251 lacks as
+// \uXXXX.
 QString scriptString(QStringView text);
 
 // A value inside a double-quoted attribute: & and " as character references.

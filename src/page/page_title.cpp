@@ -35,8 +35,8 @@ const char *const wavyScript[] = {
 void writeDateLine(PageWriter &writer, const PageOptions &options, const QString &longDate)
 {
     if (options.insertDate) {
-        writer.writeLine(QStringLiteral("<p align=\"center\"><b><font size=\"3\">") + longDate
-                         + QStringLiteral("</font></b></p>"));
+        writer.writeLine(QStringLiteral("<p align=\"center\"><b><font size=\"3\">") + longDate +
+                         QStringLiteral("</font></b></p>"));
     }
 }
 
@@ -47,15 +47,16 @@ void writePageTitle(PageWriter &writer, const PageOptions &options, const QStrin
     if (options.wavyTitle) {
         for (const char *line : wavyScript)
             writer.writeLine(QString::fromLatin1(line));
-        writer.writeLine(QStringLiteral("rollertext(\"") + scriptString(options.pageTitle) + QStringLiteral("\")"));
+        writer.writeLine(QStringLiteral("rollertext(\"") + scriptString(options.pageTitle) +
+                         QStringLiteral("\")"));
         writer.writeLine(QStringLiteral("</SCRIPT>"));
         writer.writeLine(QStringLiteral("</td>"));
         writer.writeLine(QStringLiteral("</tr>"));
         writer.writeLine(QStringLiteral("</table>"));
         writeDateLine(writer, options, longDate);
     } else if (!options.shadowTitle) {
-        writer.writeLine(QStringLiteral("<p align=\"center\"><b><font size=\"5\">") + options.pageTitle
-                         + QStringLiteral("</font></b><br>"));
+        writer.writeLine(QStringLiteral("<p align=\"center\"><b><font size=\"5\">") + options.pageTitle +
+                         QStringLiteral("</font></b><br>"));
         writeDateLine(writer, options, longDate);
     }
     if (options.shadowTitle) {

@@ -31,9 +31,19 @@ bool PageWriter::flush()
 {
     if (!m_ok || m_buffer.isEmpty())
         return m_ok;
-    const qint64 written = m_device.write(m_buffer);
-    if (written != m_buffer.size())
-        fail();
+    // A short write is no failure yet (a file near a size limit takes part of a block); the next
+    // write of the rest then fails with the system's reason, which is the one worth reporting.
+    const char *data = m_buffer.constData();
+    qint64 left = m_buffer.size();
+    while (left > 0) {
+        const qint64 written = m_device.write(data, left);
+        if (written <= 0) {
+            fail();
+            break;
+        }
+        data += written;
+        left -= written;
+    }
     m_buffer.clear();
     return m_ok;
 }

@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 
-// The characters of windows-1251 bytes 0x80 to 0xFF; 0x98 is unassigned.
+// The characters of windows-1251 bytes 0x80 to 0xFF, eight bytes a row; 0x98 is unassigned.
+// clang-format off
 constexpr std::array<char16_t, 128> upperHalf = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -24,6 +25,7 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
+// clang-format on
 
 // Every character of the upper half lies below U+2200, so one small reverse table covers them all.
 constexpr char16_t reverseLimit = 0x2200;

@@ -19,7 +19,8 @@ public:
     virtual ~FileDialog() = default;
 
     // Shows the dialog with a title, a Qt name filter ("Описание (*.jpg *.gif)") and an initial folder.
-    virtual ChosenFile openFile(const QString &title, const QString &filter, const QString &initialFolder) = 0;
+    virtual ChosenFile openFile(const QString &title, const QString &filter,
+                                const QString &initialFolder) = 0;
 };
 
 } // namespace platform

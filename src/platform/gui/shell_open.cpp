@@ -5,8 +5,8 @@
 #include <QUrl>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -19,8 +19,8 @@ bool isAddress(const QString &target)
         return false;
     for (qsizetype i = 0; i < colon; ++i) {
         const QChar c = target.at(i);
-        const bool allowed = c.isLetter() || (i > 0 && (c.isDigit() || c == QLatin1Char('+')
-                                                          || c == QLatin1Char('-') || c == QLatin1Char('.')));
+        const bool allowed = c.isLetter() || (i > 0 && (c.isDigit() || c == QLatin1Char('+') ||
+                                                        c == QLatin1Char('-') || c == QLatin1Char('.')));
         if (!allowed || c.unicode() > 0x7F)
             return false;
     }
@@ -33,8 +33,8 @@ bool ShellOpen(const QString &target)
 {
 #ifdef Q_OS_WIN
     const QString file = isAddress(target) ? target : QDir::toNativeSeparators(target);
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(file.utf16()),
-                                                                nullptr, nullptr, SW_SHOWNORMAL));
+    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
+        nullptr, L"open", reinterpret_cast<LPCWSTR>(file.utf16()), nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;
 #else
     const QUrl url = isAddress(target) ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(target);

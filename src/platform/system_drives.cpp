@@ -1,0 +1,127 @@
+#include "platform/system_drives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <dirent.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+// Kernel and container file systems with nothing a user keeps files in.
+bool isPseudoFileSystem(const QByteArray &type)
+{
+    static const QSet<QByteArray> pseudo = {"proc",    "sysfs",       "devpts",   "devtmpfs", "cgroup",
+                                            "cgroup2", "mqueue",      "debugfs",  "tracefs",  "securityfs",
+                                            "pstore",  "bpf",         "configfs", "fusectl",  "hugetlbfs",
+                                            "autofs",  "binfmt_misc", "nsfs",     "efivarfs", "rpc_pipefs"};
+    return pseudo.contains(type);
+}
+
+Qt::CaseSensitivity pathCase()
+{
+#ifdef Q_OS_WIN
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
+bool holds(const QString &root, const QString &path)
+{
+    if (path.compare(root, pathCase()) == 0)
+        return true;
+    if (!path.startsWith(root, pathCase()))
+        return false;
+    return root.endsWith(QLatin1Char('/')) || path.at(root.size()) == QLatin1Char('/');
+}
+
+} // namespace
+
+QList<Drive> SystemDrives::drives()
+{
+    QList<Drive> result;
+    QSet<QString> seen;
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : volumes) {
+        if (!volume.isValid() || isPseudoFileSystem(volume.fileSystemType()))
+            continue;
+        const QString root = volume.rootPath();
+        if (seen.contains(root) || !QFileInfo(root).isDir())
+            continue;
+        seen.insert(root);
+        result.append({root, QDir::toNativeSeparators(root)});
+    }
+    const QString systemRoot = QDir::rootPath();
+    std::sort(result.begin(), result.end(), [&](const Drive &a, const Drive &b) {
+        const bool aFirst = a.rootPath.compare(systemRoot, pathCase()) == 0;
+        const bool bFirst = b.rootPath.compare(systemRoot, pathCase()) == 0;
+        if (aFirst != bFirst)
+            return aFirst;
+        return a.rootPath.compare(b.rootPath, pathCase()) < 0;
+    });
+    return result;
+}
+
+DriveState SystemDrives::state(const QString &rootPath)
+{
+#ifdef Q_OS_UNIX
+    DIR *dir = opendir(QFile::encodeName(rootPath).constData());
+    if (!dir) {
+        switch (errno) {
+#ifdef ENOMEDIUM
+        case ENOMEDIUM:
+#endif
+        case ENXIO:
+        case ENODEV:
+        case EIO:
+        case ENOENT: // the mount folder itself has gone with the device
+            return DriveState::NotReady;
+        default:
+            return DriveState::Failed;
+        }
+    }
+    closedir(dir);
+#endif
+    const QStorageInfo volume(rootPath);
+    if (!volume.isValid() || !volume.isReady())
+        return DriveState::NotReady;
+    // Unmounted since the list was read: the folder is there but belongs to another file system now.
+    if (QDir::cleanPath(volume.rootPath()).compare(QDir::cleanPath(rootPath), pathCase()) != 0)
+        return DriveState::NotReady;
+#ifndef Q_OS_UNIX
+    if (!QDir(rootPath).isReadable())
+        return DriveState::Failed;
+#endif
+    return DriveState::Ready;
+}
+
+QString SystemDrives::driveOf(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    QString best;
+    const QList<Drive> all = drives();
+    for (const Drive &drive : all) {
+        if (holds(drive.rootPath, clean) && drive.rootPath.size() > best.size())
+            best = drive.rootPath;
+    }
+    if (best.isEmpty())
+        best = all.isEmpty() ? QDir::rootPath() : all.first().rootPath;
+    return best;
+}
+
+QString SystemDrives::currentFolder(const QString &rootPath)
+{
+    return rootPath;
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QListView>
+#include <QString>
+#include <QStringList>
+
+class FileListModel;
+
+// The file list: the files of one folder that match a ";"-separated wildcard pattern, in name order,
+// each with a mark. A click or the space bar toggles the mark of one item; no modifier keys are needed.
+// Hidden files are listed; folders, sockets, pipes and device files are not; on Linux a name that is
+// not valid UTF-8 is not listed either (no text of it would reach the file). A folder that cannot be
+// read gives an empty list.
+class FileList : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit FileList(QWidget *parent = nullptr);
+    ~FileList() override;
+
+    // Reads the folder; no item is marked.
+    void setFolder(const QString &folder);
+    QString folder() const { return m_folder; }
+
+    // Lists the folder's files that match. The pattern the list already holds changes nothing; a new
+    // one keeps the marks of the items that stay listed. The folder is not read again.
+    void setPattern(const QString &pattern);
+    QString pattern() const;
+
+    // Reads the folder again with the same pattern, keeping the marks of the items that stay.
+    void refresh();
+
+    int count() const;
+    QString item(int index) const;
+    bool isMarked(int index) const;
+    void setMarked(int index, bool marked);
+    // The names of the marked items, in list order.
+    QStringList markedItems() const;
+    void markAll();
+    void clearAll();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void read(bool keepMarks);
+
+    FileListModel *m_model;
+    QString m_folder;
+};

@@ -1,0 +1,71 @@
+#include "window/folder_browser.h"
+
+#include "platform/drives.h"
+#include "platform/message_boxes.h"
+#include "window/drive_list.h"
+#include "window/file_list.h"
+#include "window/folder_list.h"
+
+#include <QDir>
+
+namespace {
+
+const QString programTitle = QStringLiteral("Orvanta");
+
+} // namespace
+
+FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileList &fileList,
+                             platform::Drives &drives, platform::MessageBoxes &messageBoxes, QObject *parent)
+    : QObject(parent), m_driveList(driveList), m_folderList(folderList), m_fileList(fileList),
+      m_drives(drives), m_messageBoxes(messageBoxes)
+{
+    connect(&m_driveList, &DriveList::driveChanged, this, &FolderBrowser::driveChanged);
+    connect(&m_driveList, &DriveList::popupAboutToShow, this, &FolderBrowser::rereadDrives);
+    connect(&m_folderList, &FolderList::pathChanged, this, &FolderBrowser::folderChanged);
+}
+
+void FolderBrowser::start()
+{
+    m_driveList.setDrives(m_drives.drives());
+    const QString root = QDir::rootPath();
+    m_driveList.setDrive(m_drives.driveOf(root));
+    m_folderList.setPath(root);
+}
+
+void FolderBrowser::driveChanged(const QString &rootPath)
+{
+    if (rootPath.isEmpty())
+        return;
+    switch (m_drives.state(rootPath)) {
+    case platform::DriveState::Ready:
+        m_folderList.setPath(m_lastFolder.value(rootPath, m_drives.currentFolder(rootPath)));
+        break;
+    case platform::DriveState::NotReady:
+        m_messageBoxes.warning(programTitle, QStringLiteral("Устройство не готово. Вставьте диск."));
+        // Back to the drive of the folder still shown; this runs the drive change again for it.
+        m_driveList.setDrive(m_drives.driveOf(m_folderList.path()));
+        break;
+    case platform::DriveState::Failed:
+        m_messageBoxes.warning(programTitle, QStringLiteral("Произошла внутренняя ошибка."));
+        break;
+    }
+}
+
+void FolderBrowser::folderChanged(const QString &path)
+{
+    const QString root = m_drives.driveOf(path);
+    m_lastFolder.insert(root, path);
+    // A folder reached through the folder list may lie on another mounted file system; the drive
+    // list follows it without opening that drive anew.
+    if (m_driveList.drive() != root)
+        m_driveList.showDrive(root);
+    m_fileList.setFolder(path);
+}
+
+void FolderBrowser::rereadDrives()
+{
+    const QString shown = m_driveList.drive();
+    m_driveList.setDrives(m_drives.drives());
+    if (m_driveList.drive() != shown)
+        m_driveList.setDrive(m_drives.driveOf(m_folderList.path()));
+}

@@ -1,0 +1,97 @@
+// The escaping of texts and file names in the page: whatever the text, a browser reading the page's
+// bytes gets back exactly that text.
+#include "browser_reading.h"
+#include "fuzz_text.h"
+#include "page/page_text.h"
+#include "platform/code_page.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The written form as the page holds it in windows-1251 and as the browser decodes it again.
+QString throughPage(const QString &written)
+{
+    QByteArray bytes;
+    platform::appendWindows1251(written, bytes);
+    return browser::decodeWindows1251(bytes);
+}
+
+void require(const char *form, const QString &input, const QString &written, const browser::Reading &reading,
+             const QString &expected)
+{
+    if (reading.ok() && reading.text == expected)
+        return;
+    std::fprintf(stderr,
+                 "%s does not read back\n  input:   %s\n  written: %s\n  read:    %s\n  reason:  %s\n", form,
+                 qPrintable(browser::visible(input)), qPrintable(browser::visible(written)),
+                 qPrintable(browser::visible(reading.text)), qPrintable(reading.error));
+    std::abort();
+}
+
+// Texts of HTML text and attribute positions: characters a windows-1251 page can carry there. NUL and
+// CR do not survive HTML parsing, and U+0080 to U+009F have no byte in the code page and no reference
+// that reads back as them.
+bool isPageText(QStringView text)
+{
+    if (!isValidUtf16(text))
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n') || (u >= 0x7F && u <= 0x9F))
+            return false;
+    }
+    return true;
+}
+
+// Every name a file can have on Linux.
+bool isFileName(QStringView text)
+{
+    return isValidUtf16(text) && !text.isEmpty() && !text.contains(QChar(0)) &&
+           !text.contains(QLatin1Char('/')) && text != QLatin1String(".") && text != QLatin1String("..");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QString input = fuzzText(data + 1, size - 1, (data[0] & 0x80) != 0);
+
+    const QString script = scriptString(input);
+    const QString scriptPage = throughPage(script);
+    require("scriptString in a double-quoted string of a script block", input, script,
+            browser::scriptLiteral(scriptPage, QLatin1Char('"'), true), input);
+    require("scriptString in a single-quoted string of a script block", input, script,
+            browser::scriptLiteral(scriptPage, QLatin1Char('\''), true), input);
+
+    const QString handler = attributeValue(script);
+    const browser::Reading handlerValue = browser::attributeValue(throughPage(handler));
+    require("attributeValue(scriptString) as an event handler's value", input, handler, handlerValue,
+            handlerValue.text);
+    require("attributeValue(scriptString) in a single-quoted string of an event handler", input, handler,
+            browser::scriptLiteral(handlerValue.text, QLatin1Char('\''), false), input);
+
+    if (isPageText(input)) {
+        const QString escaped = htmlEscaped(input);
+        const QString escapedPage = throughPage(escaped);
+        require("htmlEscaped as text", input, escaped, browser::htmlText(escapedPage), input);
+        require("htmlEscaped as an attribute value", input, escaped, browser::attributeValue(escapedPage),
+                input);
+        const QString value = attributeValue(input);
+        require("attributeValue", input, value, browser::attributeValue(throughPage(value)), input);
+    }
+
+    if (isFileName(input)) {
+        const QString url = urlAttribute(input);
+        const browser::Reading link = browser::attributeValue(throughPage(url));
+        require("urlAttribute as an attribute value", input, url, link, link.text);
+        browser::Reading file = browser::linkedFile(link.text);
+        if (file.ok() && file.bytes != input.toUtf8())
+            file.error = QStringLiteral("the link reaches another file: ") + QString::fromUtf8(file.bytes);
+        require("urlAttribute as a link to the file", input, url, file, file.text);
+    }
+    return 0;
+}

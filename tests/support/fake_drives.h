@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/drives.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// Drives given by the test, each with the state it reports; every state query is counted.
+class FakeDrives : public platform::Drives
+{
+public:
+    void add(const QString &rootPath, platform::DriveState state = platform::DriveState::Ready)
+    {
+        m_drives.append({rootPath, rootPath});
+        m_states.insert(rootPath, state);
+    }
+    void setState(const QString &rootPath, platform::DriveState state) { m_states.insert(rootPath, state); }
+
+    QList<platform::Drive> drives() override { return m_drives; }
+    platform::DriveState state(const QString &rootPath) override
+    {
+        ++m_stateQueries;
+        return m_states.value(rootPath, platform::DriveState::Failed);
+    }
+    QString driveOf(const QString &path) override
+    {
+        QString best;
+        for (const platform::Drive &drive : m_drives) {
+            const QString &root = drive.rootPath;
+            const bool holds =
+                path == root || (path.startsWith(root) && (root.endsWith(QLatin1Char('/')) ||
+                                                           path.at(root.size()) == QLatin1Char('/')));
+            if (holds && root.size() > best.size())
+                best = root;
+        }
+        return best;
+    }
+    QString currentFolder(const QString &rootPath) override { return rootPath; }
+
+    int stateQueries() const { return m_stateQueries; }
+
+private:
+    QList<platform::Drive> m_drives;
+    QHash<QString, platform::DriveState> m_states;
+    int m_stateQueries = 0;
+};

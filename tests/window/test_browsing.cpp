@@ -1,0 +1,601 @@
+#include "support/fake_drives.h"
+#include "support/fake_message_boxes.h"
+#include "window/drive_list.h"
+#include "window/file_list.h"
+#include "window/folder_browser.h"
+#include "window/folder_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using platform::DriveState;
+
+namespace {
+
+const QString graphicsPattern = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff");
+const QString startGraphicsPattern = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp");
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+QStringList itemsOf(const FileList &list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names.append(list.item(i));
+    return names;
+}
+
+QStringList folderEntries(const FolderList &list)
+{
+    QStringList paths;
+    for (int i = 0; i < list.count(); ++i)
+        paths.append(list.item(i)->data(FolderList::PathRole).toString());
+    return paths;
+}
+
+} // namespace
+
+class TestBrowsing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void fileTypeListsExactlyItsFiles_data();
+    void fileTypeListsExactlyItsFiles();
+    void namesAreInCaseInsensitiveOrder();
+    void nameNotValidUtf8IsLeftOut();
+    void unreadableFolderGivesEmptyList();
+
+    void markAllAndClearAll();
+    void markAllOnEmptyListDoesNothing();
+    void newPatternKeepsMarksOfItemsThatStay();
+    void samePatternAgainChangesNothing();
+    void refreshKeepsMarksAndShowsNewFiles();
+    void folderChangeClearsMarks();
+    void clickTogglesOneMark();
+    void spaceTogglesCurrentItem();
+
+    void folderListShowsChainThenSubfolders();
+    void openingEntryMakesItCurrent();
+    void linkLoopDoesNotHang();
+    void vanishedFolderGoesToNearestParent();
+
+    void startOpensRootDriveAtRoot();
+    void driveNotReadyWarnsOnceAndReturns();
+    void driveFailureWarnsAndKeepsFolder();
+    void folderOnAnotherDriveMovesDriveList();
+    void driveOpensOnLastFolderUsedOnIt();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_files; // the fixture folder of mixed entries
+};
+
+void TestBrowsing::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_files = m_dir->filePath(QStringLiteral("files"));
+    QVERIFY(QDir().mkpath(m_files));
+    const QStringList names = {
+        "IMG.JPG", "photo.jpeg", "anim.gif",      "pic.bmp",  "shot.png",   "scan.tiff", ".x.jpg", "arc.zip",
+        "arc.RAR", "old.arj",    "old.lzh",       "page.htm", "index.HTML", "ssi.shtml", "s.wav",  "v.avi",
+        "m.mp3",   "m.mid",      "v.mpeg",        "v.mpg",    "d.pdf",      "d.doc",     "d.rtf",  "t.txt",
+        "t.nfo",   "t.diz",      "notes.jpg.bak", "jpg",      "readme"};
+    for (const QString &name : names)
+        touch(m_files + QLatin1Char('/') + name);
+    QVERIFY(QDir(m_files).mkdir(QStringLiteral("a.jpg")));
+    QCOMPARE(mkfifo(QFile::encodeName(m_files + QStringLiteral("/pipe.jpg")).constData(), 0600), 0);
+    QVERIFY(QFile::link(m_files + QStringLiteral("/IMG.JPG"), m_files + QStringLiteral("/link.jpg")));
+    QVERIFY(QFile::link(m_files + QStringLiteral("/missing"), m_files + QStringLiteral("/dead.jpg")));
+    QVERIFY(QFile::link(m_files + QStringLiteral("/a.jpg"), m_files + QStringLiteral("/dirlink.jpg")));
+
+    const QByteArray socketPath = QFile::encodeName(m_files + QStringLiteral("/sock.jpg"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
+    memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    QCOMPARE(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    close(fd);
+}
+
+void TestBrowsing::fileTypeListsExactlyItsFiles_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("graphics: hidden, upper case and a link to a file; no folder, pipe, socket or dead link")
+        << graphicsPattern << QStringList{".x.jpg",     "anim.gif", "IMG.JPG",   "link.jpg",
+                                          "photo.jpeg", "pic.bmp",  "scan.tiff", "shot.png"};
+    QTest::newRow("graphics at start")
+        << startGraphicsPattern
+        << QStringList{".x.jpg", "anim.gif", "IMG.JPG", "link.jpg", "photo.jpeg", "pic.bmp"};
+    QTest::newRow("archives") << QStringLiteral("*.zip;*.rar;*.arj;*.lzh")
+                              << QStringList{"arc.RAR", "arc.zip", "old.arj", "old.lzh"};
+    QTest::newRow("html") << QStringLiteral("*.htm;*.html;*.shtml")
+                          << QStringList{"index.HTML", "page.htm", "ssi.shtml"};
+    QTest::newRow("media") << QStringLiteral("*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg")
+                           << QStringList{"m.mid", "m.mp3", "s.wav", "v.avi", "v.mpeg", "v.mpg"};
+    QTest::newRow("pdf, doc") << QStringLiteral("*.pdf;*.doc;*.rtf")
+                              << QStringList{"d.doc", "d.pdf", "d.rtf"};
+    QTest::newRow("text") << QStringLiteral("*.txt;*.nfo;*.diz") << QStringList{"t.diz", "t.nfo", "t.txt"};
+    QTest::newRow("every file") << QStringLiteral("*")
+                                << QStringList{
+                                       ".x.jpg",   "anim.gif",  "arc.RAR",    "arc.zip",       "d.doc",
+                                       "d.pdf",    "d.rtf",     "IMG.JPG",    "index.HTML",    "jpg",
+                                       "link.jpg", "m.mid",     "m.mp3",      "notes.jpg.bak", "old.arj",
+                                       "old.lzh",  "page.htm",  "photo.jpeg", "pic.bmp",       "readme",
+                                       "s.wav",    "scan.tiff", "shot.png",   "ssi.shtml",     "t.diz",
+                                       "t.nfo",    "t.txt",     "v.avi",      "v.mpeg",        "v.mpg"};
+    QTest::newRow("question mark is one character") << QStringLiteral("?.txt;??.mp3") << QStringList{"t.txt"};
+    QTest::newRow("star inside, blanks around parts")
+        << QStringLiteral(" a*.gif ; ;s*n*") << QStringList{"anim.gif", "scan.tiff", "shot.png"};
+}
+
+void TestBrowsing::fileTypeListsExactlyItsFiles()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, expected);
+
+    FileList list;
+    list.setPattern(pattern);
+    list.setFolder(m_files);
+    QCOMPARE(itemsOf(list), expected);
+    QCOMPARE(list.pattern(), pattern);
+    QCOMPARE(list.folder(), m_files);
+
+    // The same result when the pattern comes after the folder.
+    FileList later;
+    later.setFolder(m_files);
+    later.setPattern(pattern);
+    QCOMPARE(itemsOf(later), expected);
+}
+
+void TestBrowsing::namesAreInCaseInsensitiveOrder()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("order"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *name :
+         {"b.txt", "a.txt", "C.txt", "A.txt", "_x.txt", "10.txt", "9.txt", "Я.txt", "ж.txt", "Ж.txt"})
+        touch(folder + QLatin1Char('/') + QString::fromUtf8(name));
+    FileList list;
+    list.setFolder(folder);
+    QCOMPARE(itemsOf(list), (QStringList{"10.txt", "9.txt", "_x.txt", "A.txt", "a.txt", "b.txt", "C.txt",
+                                         QString::fromUtf8("Ж.txt"), QString::fromUtf8("ж.txt"),
+                                         QString::fromUtf8("Я.txt")}));
+}
+
+void TestBrowsing::nameNotValidUtf8IsLeftOut()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("bytes"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray bad = QFile::encodeName(folder) + "/bad\xff\xfe.jpg";
+    const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    touch(folder + QStringLiteral("/good.jpg"));
+
+    FileList list;
+    list.setFolder(folder);
+    QCOMPARE(itemsOf(list), QStringList{"good.jpg"});
+    // QDir cannot remove it either: the text it lists for it names no file.
+    QCOMPARE(::unlink(bad.constData()), 0);
+}
+
+void TestBrowsing::unreadableFolderGivesEmptyList()
+{
+    FileList list;
+    list.setFolder(m_files);
+    QVERIFY(list.count() > 0);
+    list.markAll();
+
+    QVERIFY(QDir(m_files).removeRecursively());
+    list.refresh();
+    QCOMPARE(list.count(), 0);
+    QVERIFY(list.markedItems().isEmpty());
+
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(list.folder(), m_files);
+}
+
+void TestBrowsing::markAllAndClearAll()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 8);
+    QVERIFY(list.markedItems().isEmpty());
+
+    list.markAll();
+    for (int i = 0; i < list.count(); ++i)
+        QVERIFY(list.isMarked(i));
+    QCOMPARE(list.markedItems(), itemsOf(list));
+
+    list.clearAll();
+    for (int i = 0; i < list.count(); ++i)
+        QVERIFY(!list.isMarked(i));
+    QVERIFY(list.markedItems().isEmpty());
+}
+
+void TestBrowsing::markAllOnEmptyListDoesNothing()
+{
+    FileList list;
+    list.setPattern(QStringLiteral("*.none"));
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 0);
+    list.markAll();
+    QVERIFY(list.markedItems().isEmpty());
+    QVERIFY(!list.isMarked(0));
+    list.setMarked(0, true);
+    list.setMarked(-1, true);
+    QVERIFY(list.markedItems().isEmpty());
+}
+
+void TestBrowsing::newPatternKeepsMarksOfItemsThatStay()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    const int img = int(itemsOf(list).indexOf("IMG.JPG"));
+    const int png = int(itemsOf(list).indexOf("shot.png"));
+    list.setMarked(img, true);
+    list.setMarked(png, true);
+    list.setMarked(0, true); // .x.jpg, hidden
+
+    list.setPattern(startGraphicsPattern);
+    QCOMPARE(list.markedItems(), (QStringList{".x.jpg", "IMG.JPG"}));
+
+    // An item that left the list comes back without its mark.
+    list.setPattern(graphicsPattern);
+    QCOMPARE(list.markedItems(), (QStringList{".x.jpg", "IMG.JPG"}));
+
+    list.setPattern(QStringLiteral("*.zip;*.rar;*.arj;*.lzh"));
+    QVERIFY(list.markedItems().isEmpty());
+}
+
+void TestBrowsing::samePatternAgainChangesNothing()
+{
+    FileList list;
+    list.setPattern(startGraphicsPattern);
+    list.setFolder(m_files);
+    list.setMarked(1, true);
+    list.setMarked(3, true);
+    const QStringList items = itemsOf(list);
+    const QStringList marked = list.markedItems();
+
+    // Even a file added meanwhile does not show: the list is not read again.
+    touch(m_files + QStringLiteral("/late.jpg"));
+    QSignalSpy resets(list.model(), &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy changes(list.model(), &QAbstractItemModel::dataChanged);
+    list.setPattern(startGraphicsPattern);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(itemsOf(list), items);
+    QCOMPARE(list.markedItems(), marked);
+}
+
+void TestBrowsing::refreshKeepsMarksAndShowsNewFiles()
+{
+    FileList list;
+    list.setPattern(QStringLiteral("*.htm;*.html;*.shtml"));
+    list.setFolder(m_files);
+    list.markAll(); // index.HTML, page.htm, ssi.shtml
+
+    touch(m_files + QStringLiteral("/index.html"));
+    QVERIFY(QFile::remove(m_files + QStringLiteral("/page.htm")));
+    list.refresh();
+    QCOMPARE(itemsOf(list), (QStringList{"index.HTML", "index.html", "ssi.shtml"}));
+    QCOMPARE(list.markedItems(), (QStringList{"index.HTML", "ssi.shtml"}));
+    QCOMPARE(list.pattern(), QStringLiteral("*.htm;*.html;*.shtml"));
+}
+
+void TestBrowsing::folderChangeClearsMarks()
+{
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    touch(other + QStringLiteral("/IMG.JPG"));
+
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    list.markAll();
+    list.setFolder(other);
+    QCOMPARE(itemsOf(list), QStringList{"IMG.JPG"});
+    QVERIFY(list.markedItems().isEmpty());
+
+    list.markAll();
+    list.setFolder(other);
+    QVERIFY(list.markedItems().isEmpty());
+}
+
+void TestBrowsing::clickTogglesOneMark()
+{
+    FileList list;
+    list.resize(200, 300);
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const QPoint second = list.visualRect(list.model()->index(1, 0)).center();
+    const QPoint fourth = list.visualRect(list.model()->index(3, 0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(list.markedItems(), QStringList{"anim.gif"});
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fourth);
+    QCOMPARE(list.markedItems(), (QStringList{"anim.gif", "link.jpg"}));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, second);
+    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+}
+
+void TestBrowsing::spaceTogglesCurrentItem()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setFocus();
+
+    list.setCurrentIndex(list.model()->index(2, 0));
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(list.markedItems(), QStringList{"IMG.JPG"});
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(list.markedItems(), (QStringList{"IMG.JPG", "link.jpg"}));
+    QTest::keyClick(&list, Qt::Key_Up);
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+}
+
+void TestBrowsing::folderListShowsChainThenSubfolders()
+{
+    const QString base = m_dir->filePath(QStringLiteral("tree"));
+    for (const char *sub : {"b", "A", ".hidden", "c"})
+        QVERIFY(QDir().mkpath(base + QLatin1Char('/') + QLatin1String(sub)));
+    touch(base + QStringLiteral("/file"));
+
+    FolderList list;
+    QSignalSpy changes(&list, &FolderList::pathChanged);
+    list.setPath(base + QLatin1Char('/'));
+    QCOMPARE(list.path(), base);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toString(), base);
+
+    QStringList expected;
+    for (QString at = base; at != QStringLiteral("/"); at = QFileInfo(at).path())
+        expected.prepend(at);
+    expected.prepend(QStringLiteral("/"));
+    QCOMPARE(list.currentRow(), int(expected.size()) - 1);
+    expected << base + "/.hidden" << base + "/A" << base + "/b" << base + "/c";
+    QCOMPARE(folderEntries(list), expected);
+
+    list.setPath(QStringLiteral("/"));
+    QCOMPARE(list.path(), QStringLiteral("/"));
+    QCOMPARE(folderEntries(list).first(), QStringLiteral("/"));
+    QCOMPARE(changes.count(), 2);
+    list.setPath(QStringLiteral("/"));
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestBrowsing::openingEntryMakesItCurrent()
+{
+    const QString base = m_dir->filePath(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(base + QStringLiteral("/inner/deeper")));
+    FolderList list;
+    list.setPath(base);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const int inner = int(folderEntries(list).indexOf(base + QStringLiteral("/inner")));
+    QVERIFY(inner > 0);
+    // A double click as the system delivers it: press, release, then the double-click event.
+    const QPoint at = list.visualItemRect(list.item(inner)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(list.path(), base);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(list.path(), base + QStringLiteral("/inner"));
+
+    list.setFocus();
+    list.setCurrentRow(int(folderEntries(list).indexOf(base + QStringLiteral("/inner/deeper"))));
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(list.path(), base + QStringLiteral("/inner/deeper"));
+
+    // Up the chain again to the folder that holds them.
+    list.setCurrentRow(int(folderEntries(list).indexOf(base)));
+    QTest::keyClick(&list, Qt::Key_Enter);
+    QCOMPARE(list.path(), base);
+}
+
+void TestBrowsing::linkLoopDoesNotHang()
+{
+    const QString base = m_dir->filePath(QStringLiteral("loop"));
+    QVERIFY(QDir().mkpath(base));
+    QVERIFY(QFile::link(base, base + QStringLiteral("/again")));
+    FolderList list;
+    list.setPath(base);
+    QVERIFY(folderEntries(list).contains(base + QStringLiteral("/again")));
+    list.setPath(base + QStringLiteral("/again/again/again"));
+    QCOMPARE(list.path(), base + QStringLiteral("/again/again/again"));
+    QCOMPARE(folderEntries(list).last(), base + QStringLiteral("/again/again/again/again"));
+}
+
+void TestBrowsing::vanishedFolderGoesToNearestParent()
+{
+    const QString base = m_dir->filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkpath(base + QStringLiteral("/child/grandchild")));
+    FolderList list;
+    list.setPath(base);
+    QVERIFY(QDir(base + QStringLiteral("/child")).removeRecursively());
+
+    // Opening the entry that vanished stays here and shows the subfolders as they are now.
+    QSignalSpy changes(&list, &FolderList::pathChanged);
+    list.setPath(base + QStringLiteral("/child"));
+    QCOMPARE(list.path(), base);
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!folderEntries(list).contains(base + QStringLiteral("/child")));
+
+    // The folder shown itself vanished: opening anything below it lands on the nearest parent left.
+    QVERIFY(QDir(base).removeRecursively());
+    list.setPath(base + QStringLiteral("/child/grandchild"));
+    QCOMPARE(list.path(), m_dir->path());
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestBrowsing::startOpensRootDriveAtRoot()
+{
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(m_files);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    fileList.setPattern(QStringLiteral("*"));
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
+
+    browser.start();
+    QCOMPARE(driveList.count(), 2);
+    QCOMPARE(driveList.itemText(0), QStringLiteral("/"));
+    QCOMPARE(driveList.drive(), QStringLiteral("/"));
+    QCOMPARE(folderList.path(), QStringLiteral("/"));
+    QCOMPARE(fileList.folder(), QStringLiteral("/"));
+    QCOMPARE(folderChanges.count(), 1);
+    QVERIFY(boxes.boxes().isEmpty());
+
+    // Choosing the other drive opens it at its root and lists its files.
+    driveList.setCurrentIndex(1);
+    QCOMPARE(driveList.drive(), m_files);
+    QCOMPARE(folderList.path(), m_files);
+    QCOMPARE(fileList.folder(), m_files);
+    QVERIFY(itemsOf(fileList).contains("IMG.JPG"));
+}
+
+void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
+{
+    const QString usb = m_dir->filePath(QStringLiteral("usb"));
+    QVERIFY(QDir().mkpath(usb));
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(usb, DriveState::NotReady);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    fileList.setPattern(graphicsPattern);
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start();
+    folderList.setPath(m_files);
+    fileList.setMarked(0, true);
+    QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
+
+    driveList.setDrive(usb);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().at(0).kind, QStringLiteral("warning"));
+    QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
+    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Устройство не готово. Вставьте диск."));
+    // Back on the drive of the folder still shown, which that drive opens on again.
+    QCOMPARE(driveList.drive(), QStringLiteral("/"));
+    QCOMPARE(driveList.currentText(), QStringLiteral("/"));
+    QCOMPARE(driveChanges.count(), 2);
+    QCOMPARE(folderList.path(), m_files);
+    QCOMPARE(fileList.folder(), m_files);
+    QCOMPARE(fileList.markedItems(), QStringList{".x.jpg"});
+    QCOMPARE(drives.driveOf(folderList.path()), driveList.drive());
+}
+
+void TestBrowsing::driveFailureWarnsAndKeepsFolder()
+{
+    const QString broken = m_dir->filePath(QStringLiteral("broken"));
+    QVERIFY(QDir().mkpath(broken));
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(broken, DriveState::Failed);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start();
+    folderList.setPath(m_files);
+
+    driveList.setDrive(broken);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().at(0).kind, QStringLiteral("warning"));
+    QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
+    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Произошла внутренняя ошибка."));
+    QCOMPARE(driveList.drive(), broken);
+    QCOMPARE(folderList.path(), m_files);
+    QCOMPARE(fileList.folder(), m_files);
+}
+
+void TestBrowsing::folderOnAnotherDriveMovesDriveList()
+{
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(m_dir->path());
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start();
+    const int queries = drives.stateQueries();
+    QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
+
+    folderList.setPath(m_files);
+    QCOMPARE(driveList.drive(), m_dir->path());
+    QCOMPARE(fileList.folder(), m_files);
+    QCOMPARE(driveChanges.count(), 0);
+    QCOMPARE(drives.stateQueries(), queries);
+
+    folderList.setPath(QStringLiteral("/"));
+    QCOMPARE(driveList.drive(), QStringLiteral("/"));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void TestBrowsing::driveOpensOnLastFolderUsedOnIt()
+{
+    const QString usb = m_dir->filePath(QStringLiteral("usb"));
+    QVERIFY(QDir().mkpath(usb + QStringLiteral("/photos")));
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(usb);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start();
+
+    driveList.setDrive(usb);
+    folderList.setPath(usb + QStringLiteral("/photos"));
+    driveList.setDrive(QStringLiteral("/"));
+    QCOMPARE(folderList.path(), QStringLiteral("/"));
+    driveList.setDrive(usb);
+    QCOMPARE(folderList.path(), usb + QStringLiteral("/photos"));
+    QCOMPARE(fileList.folder(), usb + QStringLiteral("/photos"));
+}
+
+QTEST_MAIN(TestBrowsing)
+#include "test_browsing.moc"
