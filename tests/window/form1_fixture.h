@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/system_drives.h"
 #include "support/fake_colour_dialog.h"
+#include "support/fake_drives.h"
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
@@ -15,20 +15,20 @@
 
 #include <memory>
 
-// A window over scripted services: boxes, shell and dialogs record what they were asked, the drives are
-// the machine's own.
+// A window over scripted services: boxes, shell and dialogs record what they were asked; one drive, "/".
 struct Form1Fixture
 {
     FakeMessageBoxes boxes;
     FakeShell shell;
     FakeFileDialog fileDialog;
     FakeColourDialog colourDialog;
-    platform::SystemDrives drives;
+    FakeDrives drives;
     std::unique_ptr<Form1> window;
 
     Form1Fixture()
-        : window(std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog, drives}))
     {
+        drives.add(QStringLiteral("/"));
+        window = std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog, drives});
     }
 
     template <typename T = QWidget> T *control(const QString &name) const
