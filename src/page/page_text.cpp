@@ -75,7 +75,12 @@ QString htmlEscaped(QStringView text)
             out.append(QLatin1String("&quot;"));
             break;
         default:
-            out.append(c);
+            // A line break or control character in a name would split the page's line or be changed
+            // by the browser; as a reference it reads back as it is.
+            if (c.unicode() < 0x20 && c.unicode() != '\t')
+                out.append(QStringLiteral("&#%1;").arg(c.unicode()));
+            else
+                out.append(c);
         }
     }
     return out;

@@ -5,7 +5,8 @@
 
 // How user texts and file names are put into the page so that a browser reads back exactly them.
 
-// A file name in HTML text or an attribute value: & < > " as character references.
+// A file name in HTML text or an attribute value: & < > " and control characters other than tab as
+// character references.
 QString htmlEscaped(QStringView text);
 
 // A file name as a link target (src, href, background): % # ? \ and control characters

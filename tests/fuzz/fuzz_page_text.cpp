@@ -30,16 +30,17 @@ void require(const char *form, const QString &input, const QString &written, con
     std::abort();
 }
 
-// Texts of HTML text and attribute positions: characters a windows-1251 page can carry there. NUL and
-// CR do not survive HTML parsing, and U+0080 to U+009F have no byte in the code page and no reference
-// that reads back as them.
-bool isPageText(QStringView text)
+// Texts of HTML text and attribute positions: characters a windows-1251 page can carry there. NUL
+// does not survive HTML parsing, and U+0080 to U+009F have no byte in the code page and no reference
+// that reads back as them. attributeValue, for typed one-line texts, also leaves CR and the other
+// control characters as they are.
+bool isPageText(QStringView text, bool controls)
 {
     if (!isValidUtf16(text))
         return false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != '\t' && u != '\n') || (u >= 0x7F && u <= 0x9F))
+        if (u == 0 || (u >= 0x80 && u <= 0x9F) || (!controls && u < 0x20 && u != '\t' && u != '\n'))
             return false;
     }
     return true;
@@ -74,12 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require("attributeValue(scriptString) in a single-quoted string of an event handler", input, handler,
             browser::scriptLiteral(handlerValue.text, QLatin1Char('\''), false), input);
 
-    if (isPageText(input)) {
+    if (isPageText(input, true)) {
         const QString escaped = htmlEscaped(input);
         const QString escapedPage = throughPage(escaped);
         require("htmlEscaped as text", input, escaped, browser::htmlText(escapedPage), input);
         require("htmlEscaped as an attribute value", input, escaped, browser::attributeValue(escapedPage),
                 input);
+    }
+    if (isPageText(input, false)) {
         const QString value = attributeValue(input);
         require("attributeValue", input, value, browser::attributeValue(throughPage(value)), input);
     }

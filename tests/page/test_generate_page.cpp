@@ -13,7 +13,6 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 

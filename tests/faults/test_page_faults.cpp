@@ -1,0 +1,224 @@
+// A run that cannot store its page leaves the folder as it was and says so: the earlier page intact,
+// no temporary file left, a warning that names the path and the system's reason, no success box.
+#include "faults/failing_device.h"
+#include "faults/tmpfs_mount.h"
+#include "page/document.h"
+#include "page/generate_page.h"
+#include "page/page_options.h"
+#include "page/page_writer.h"
+#include "support/recording_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray earlierPage = "<html>earlier page</html>\r\n";
+
+// Every name in a folder, hidden ones included.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Long names, so a few thousand entries make a page far larger than a small disk.
+QStringList manyEntries(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("фотография_с_длинным_именем_%1.jpg").arg(i, 6, 10, QLatin1Char('0')));
+    return names;
+}
+
+// A host whose folder disappears between reading the list and writing the page.
+class VanishingFolderHost : public RecordingHost
+{
+public:
+    using RecordingHost::RecordingHost;
+    QStringList markedItems() const override
+    {
+        QDir(listFolder()).removeRecursively();
+        return RecordingHost::markedItems();
+    }
+};
+
+enum class Fault
+{
+    ReadOnlyFolder,
+    ReadOnlyFolderNoPage,
+    FolderRemoved,
+    TargetIsFolder,
+    FullDisk,
+    NameTooLong
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestPageFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failedRunLeavesFolderAsItWas_data();
+    void failedRunLeavesFolderAsItWas();
+    void emptyFileNameWritesDotHtml();
+    void writerNoticesFullDevice_data();
+    void writerNoticesFullDevice();
+};
+
+void TestPageFaults::failedRunLeavesFolderAsItWas_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << QStringLiteral("is not writable");
+    QTest::newRow("read-only folder without an earlier page")
+        << Fault::ReadOnlyFolderNoPage << QStringLiteral("Read-only file system");
+    QTest::newRow("folder removed after it was listed")
+        << Fault::FolderRemoved << QStringLiteral("No such file or directory");
+    QTest::newRow("target name taken by a folder") << Fault::TargetIsFolder << QStringLiteral("directory");
+    QTest::newRow("full disk") << Fault::FullDisk << QStringLiteral("No space left on device");
+    QTest::newRow("name over the file system's limit")
+        << Fault::NameTooLong << QStringLiteral("File name too long");
+}
+
+void TestPageFaults::failedRunLeavesFolderAsItWas()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, reason);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath(QStringLiteral("photos"));
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<TmpfsMount> disk;
+    const bool readOnly = fault == Fault::ReadOnlyFolder || fault == Fault::ReadOnlyFolderNoPage;
+    if (readOnly || fault == Fault::FullDisk) {
+        disk = std::make_unique<TmpfsMount>(folder, fault == Fault::FullDisk ? QStringLiteral("size=64k")
+                                                                             : QStringLiteral("size=1m"));
+        if (!disk->ok())
+            QSKIP(qPrintable(disk->reason()));
+    }
+
+    PageOptions options;
+    if (fault == Fault::NameTooLong)
+        options.fileName = QString(300, QLatin1Char('n'));
+    const QString target = pageTargetPath(folder, options.fileName);
+    if (fault == Fault::TargetIsFolder)
+        QVERIFY(QDir().mkdir(target));
+    else if (fault != Fault::NameTooLong && fault != Fault::ReadOnlyFolderNoPage)
+        QVERIFY(writeFile(target, earlierPage));
+    QVERIFY(writeFile(folder + QStringLiteral("/a.jpg"), "jpeg"));
+    if (readOnly)
+        QVERIFY2(disk->makeReadOnly(), qPrintable(disk->reason()));
+    const QStringList before = entriesOf(folder);
+
+    const QStringList marked =
+        fault == Fault::FullDisk ? manyEntries(3000) : QStringList{QStringLiteral("a.jpg")};
+    std::unique_ptr<RecordingHost> host = fault == Fault::FolderRemoved
+                                              ? std::make_unique<VanishingFolderHost>(folder, marked)
+                                              : std::make_unique<RecordingHost>(folder, marked);
+
+    QVERIFY(!GeneratePage(options, *host));
+
+    if (fault == Fault::FolderRemoved) {
+        QVERIFY2(!QFileInfo::exists(folder), "the vanished folder was made again");
+    } else {
+        QCOMPARE(entriesOf(folder), before);
+        if (fault == Fault::TargetIsFolder)
+            QVERIFY(QFileInfo(target).isDir());
+        else if (fault != Fault::NameTooLong && fault != Fault::ReadOnlyFolderNoPage)
+            QCOMPARE(readFile(target), earlierPage);
+    }
+
+    const QList<FakeMessageBoxes::Box> &boxes = host->boxes().boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
+    QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
+    const QString head = QStringLiteral("Не удалось сохранить страницу «%1».\n").arg(target);
+    QVERIFY2(boxes[0].text.startsWith(head), qPrintable(boxes[0].text));
+    QVERIFY2(boxes[0].text.contains(reason, Qt::CaseInsensitive), qPrintable(boxes[0].text));
+    QCOMPARE(host->events(),
+             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + graphicsPattern,
+                          QStringLiteral("normal")}));
+    QVERIFY(host->fakeShell().opened().isEmpty());
+}
+
+// An empty file name is kept as it stands: the page is the hidden file ".html" of the folder.
+void TestPageFaults::emptyFileNameWritesDotHtml()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    PageOptions options;
+    options.fileName.clear();
+    RecordingHost host(folder.path(), {});
+
+    QVERIFY(GeneratePage(options, host));
+
+    const QString target = folder.filePath(QStringLiteral(".html"));
+    QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral(".html")});
+    const QByteArray page = readFile(target);
+    QVERIFY(page.startsWith("<html>\r\n<head>\r\n"));
+    QVERIFY(page.endsWith("</body>\r\n</html>\r\n"));
+    QCOMPARE(host.boxes().boxes().size(), 1);
+    QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
+    QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral(".html"));
+    QCOMPARE(host.fakeShell().opened(), QStringList{target});
+}
+
+void TestPageFaults::writerNoticesFullDevice_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<FailingDevice::Failure>("failure");
+    QTest::newRow("no room at all, short write") << qint64(0) << 0 << FailingDevice::Failure::ShortWrite;
+    QTest::newRow("no room at all, write error") << qint64(0) << 0 << FailingDevice::Failure::Error;
+    QTest::newRow("full in the final block") << qint64(500) << 0 << FailingDevice::Failure::ShortWrite;
+    QTest::newRow("full after the first blocks, short write")
+        << qint64(100000) << 5000 << FailingDevice::Failure::ShortWrite;
+    QTest::newRow("full after the first blocks, write error")
+        << qint64(100000) << 5000 << FailingDevice::Failure::Error;
+}
+
+void TestPageFaults::writerNoticesFullDevice()
+{
+    QFETCH(qint64, room);
+    QFETCH(int, entries);
+    QFETCH(FailingDevice::Failure, failure);
+
+    PageOptions options;
+    options.selectedEntries = manyEntries(entries);
+    FailingDevice device(room, failure);
+    PageWriter writer(device);
+    writeDocument(writer, options, QStringLiteral("20 декабря 2026 г."));
+
+    QVERIFY(!writer.flush());
+    QVERIFY(!writer.ok());
+    QCOMPARE(writer.errorString(), QStringLiteral("No space left on device"));
+    QVERIFY(device.stored().size() <= room);
+    // Nothing is written after the first failure.
+    writer.writeLine(QStringLiteral("more"));
+    QVERIFY(!writer.flush());
+    QVERIFY(device.stored().size() <= room);
+}
+
+QTEST_GUILESS_MAIN(TestPageFaults)
+#include "test_page_faults.moc"
