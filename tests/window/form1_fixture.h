@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/page_options.h"
 #include "support/fake_colour_dialog.h"
 #include "support/fake_drives.h"
 #include "support/fake_file_dialog.h"
