@@ -81,8 +81,11 @@ void FileList::clearAll()
 void FileList::read(bool keepMarks)
 {
     QStringList names;
+    m_filesLeftOut.clear();
     if (!m_folder.isEmpty()) {
-        names = platform::readFolderEntries(m_folder, platform::EntryKinds::Files).files;
+        platform::FolderEntries entries = platform::readFolderEntries(m_folder, platform::EntryKinds::Files);
+        names = std::move(entries.files);
+        m_filesLeftOut = std::move(entries.filesLeftOut);
         std::sort(names.begin(), names.end(), nameLess);
     }
     m_model->setFiles(std::move(names), keepMarks);

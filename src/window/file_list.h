@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QListView>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,8 @@ public:
     void setMarked(int index, bool marked);
     // The names of the marked items, in list order.
     QStringList markedItems() const;
+    // The folder's files that the last read left out because their names are not valid UTF-8.
+    const QList<QByteArray> &filesLeftOut() const { return m_filesLeftOut; }
     void markAll();
     void clearAll();
 
@@ -50,4 +54,5 @@ private:
 
     FileListModel *m_model;
     QString m_folder;
+    QList<QByteArray> m_filesLeftOut;
 };

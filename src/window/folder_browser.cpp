@@ -12,6 +12,41 @@ namespace {
 
 const QString programTitle = QStringLiteral("Orvanta");
 
+// A file name's bytes for a message: valid UTF-8 as its text, every other byte as \xHH.
+QString readableName(const QByteArray &bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        const QByteArrayView sequence = QByteArrayView(bytes).mid(i, length);
+        if (length > 0 && sequence.size() == length && sequence.isValidUtf8()) {
+            text += QString::fromUtf8(sequence);
+            i += length;
+        } else {
+            text += QStringLiteral("\\x") +
+                    QString::number(lead, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            ++i;
+        }
+    }
+    return text;
+}
+
+// Names that are not valid UTF-8 cannot be listed, nor linked from a page; the user is told which.
+QString leftOutMessage(const QString &folder, const QList<QByteArray> &names)
+{
+    constexpr qsizetype shown = 10;
+    QString text =
+        QStringLiteral("В папке «%1» есть файлы, имена которых не в кодировке UTF-8. Они не показаны "
+                       "в списке и не попадут на страницу:")
+            .arg(folder);
+    for (qsizetype i = 0; i < names.size() && i < shown; ++i)
+        text += QStringLiteral("\n«%1»").arg(readableName(names[i]));
+    if (names.size() > shown)
+        text += QStringLiteral("\nи ещё %1.").arg(names.size() - shown);
+    return text;
+}
+
 } // namespace
 
 FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileList &fileList,
@@ -60,6 +95,8 @@ void FolderBrowser::folderChanged(const QString &path)
     if (m_driveList.drive() != root)
         m_driveList.showDrive(root);
     m_fileList.setFolder(path);
+    if (!m_fileList.filesLeftOut().isEmpty())
+        m_messageBoxes.warning(programTitle, leftOutMessage(path, m_fileList.filesLeftOut()));
 }
 
 void FolderBrowser::rereadDrives()
