@@ -19,7 +19,7 @@ QString readableName(const QByteArray &bytes)
     for (qsizetype i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        const QByteArrayView sequence = QByteArrayView(bytes).mid(i, length);
+        const QByteArrayView sequence = QByteArrayView(bytes).sliced(i, qMin(length, bytes.size() - i));
         if (length > 0 && sequence.size() == length && sequence.isValidUtf8()) {
             text += QString::fromUtf8(sequence);
             i += length;

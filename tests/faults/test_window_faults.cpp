@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -134,11 +135,17 @@ void TestWindowFaults::namesNotInUtf8AreLeftOutWithAWarning()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QByteArray base = QFile::encodeName(folder.path());
+    // QTemporaryDir cannot remove what no text names; these go by their bytes.
+    const QList<QByteArray> badNames = {base + "/bad\xff\xfe.jpg", base + "/cp1251-\xf4\xee\xf2\xee.jpg",
+                                        base + "/cut\xd0.jpg"};
+    const auto removeBad = qScopeGuard([&] {
+        for (const QByteArray &path : badNames)
+            ::unlink(path.constData());
+    });
     QVERIFY(createFile(base + "/good.jpg"));
-    QVERIFY(createFile(base + "/\xd0\xb5\xd0\xbb\xd0\xba\xd0\xb0.jpg")); // "ёлка" in UTF-8
-    QVERIFY(createFile(base + "/bad\xff\xfe.jpg"));
-    QVERIFY(createFile(base + "/cp1251-\xf4\xee\xf2\xee.jpg"));
-    QVERIFY(createFile(base + "/cut\xd0.jpg"));
+    QVERIFY(createFile(base + "/\xd0\xb5\xd0\xbb\xd0\xba\xd0\xb0.jpg")); // "елка" in UTF-8
+    for (const QByteArray &path : badNames)
+        QVERIFY(createFile(path));
 
     Window window;
     window.takeBoxes();
