@@ -83,5 +83,16 @@ install: deps
 	$(CMAKE) --build $(RUN_DIR) -j $(JOBS)
 	$(SUDO) $(CMAKE) --install $(RUN_DIR)
 
+# Speed and memory on large folders beside cp, tree and ls, in a Release build of its own.
+BENCH_DIR      ?= build/bench
+BENCH_PACKAGES := python3
+BENCH_ARGS     ?=
+bench:
+	$(MAKE) deps PACKAGES="$(PACKAGES) $(BENCH_PACKAGES)"
+	$(CMAKE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DORVANTA_BENCH=ON -DORVANTA_BUILD_TESTS=OFF \
+	  -DORVANTA_SANITIZE=OFF
+	$(CMAKE) --build $(BENCH_DIR) -j $(JOBS)
+	python3 bench/run.py --build-dir $(BENCH_DIR) $(BENCH_ARGS)
+
 clean:
 	rm -rf build

@@ -5,6 +5,25 @@
 
 #include "build_config.h"
 
+namespace {
+
+// The names of a large folder lie scattered over the heap; asking for a name a few entries ahead
+// lets its text arrive while the current line is written.
+constexpr qsizetype prefetchDistance = 8;
+
+void prefetchName(const QStringList &entries, qsizetype index)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    if (index < entries.size())
+        __builtin_prefetch(entries[index].constData());
+#else
+    Q_UNUSED(entries);
+    Q_UNUSED(index);
+#endif
+}
+
+} // namespace
+
 void writeFileEntries(PageWriter &writer, const PageOptions &options)
 {
     const QString rule = QStringLiteral("<hr width=\"98%\" color=\"#") + options.textColorHex +
@@ -13,24 +32,51 @@ void writeFileEntries(PageWriter &writer, const PageOptions &options)
 
     const QString width = attributeValue(options.imageWidth);
     const QString height = attributeValue(options.imageHeight);
-    QString line;
-    for (const QString &entry : options.selectedEntries) {
-        const QString target = urlAttribute(entry);
-        const QString shown = htmlEscaped(entry);
-        line.clear();
-        if (options.namesAsLinks) {
-            line += QStringLiteral("<p align=\"center\"><a href=\"") + target + QStringLiteral("\">") +
-                    shown + QStringLiteral("</a>");
-        } else if (options.customImageSize) {
-            line += QStringLiteral("<p align=\"center\"><a href=\"") + target +
-                    QStringLiteral("\"><img border=\"0\" src=\"") + target + QStringLiteral("\" width=\"") +
-                    width + QStringLiteral("\" height=\"") + height + QStringLiteral("\" alt=\"") + shown +
-                    QStringLiteral("\"></a></p>");
-        } else {
-            line += QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"") + target +
-                    QStringLiteral("\" alt=\"") + shown + QStringLiteral("\"></p>");
+    // A large folder must not cost a few texts per file: most names are written as they stand, the
+    // escaped forms of the others go into two reused buffers, and each line goes to the writer piece
+    // by piece.
+    QString target;
+    QString shown;
+    const QStringList &entries = options.selectedEntries;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString &entry = entries[i];
+        prefetchName(entries, i + prefetchDistance);
+        QStringView link = entry;
+        QStringView text = entry;
+        if (!isPlainName(entry)) {
+            target.truncate(0);
+            appendUrlAttribute(target, entry);
+            shown.truncate(0);
+            appendHtmlEscaped(shown, entry);
+            link = target;
+            text = shown;
         }
-        writer.writeLine(line);
+        if (options.namesAsLinks) {
+            writer.appendAscii(QLatin1String("<p align=\"center\"><a href=\""));
+            writer.append(link);
+            writer.appendAscii(QLatin1String("\">"));
+            writer.append(text);
+            writer.appendAscii(QLatin1String("</a>"));
+        } else if (options.customImageSize) {
+            writer.appendAscii(QLatin1String("<p align=\"center\"><a href=\""));
+            writer.append(link);
+            writer.appendAscii(QLatin1String("\"><img border=\"0\" src=\""));
+            writer.append(link);
+            writer.appendAscii(QLatin1String("\" width=\""));
+            writer.append(width);
+            writer.appendAscii(QLatin1String("\" height=\""));
+            writer.append(height);
+            writer.appendAscii(QLatin1String("\" alt=\""));
+            writer.append(text);
+            writer.appendAscii(QLatin1String("\"></a></p>"));
+        } else {
+            writer.appendAscii(QLatin1String("<p align=\"center\"><img border=\"0\" src=\""));
+            writer.append(link);
+            writer.appendAscii(QLatin1String("\" alt=\""));
+            writer.append(text);
+            writer.appendAscii(QLatin1String("\"></p>"));
+        }
+        writer.endLine();
     }
 
     writer.writeLine(QStringLiteral("</p>"));

@@ -56,10 +56,8 @@ qsizetype schemeColon(QStringView name)
 
 } // namespace
 
-QString htmlEscaped(QStringView text)
+void appendHtmlEscaped(QString &out, QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
         case '&':
@@ -83,10 +81,17 @@ QString htmlEscaped(QStringView text)
                 out.append(c);
         }
     }
+}
+
+QString htmlEscaped(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    appendHtmlEscaped(out, text);
     return out;
 }
 
-QString urlAttribute(QStringView fileName)
+void appendUrlAttribute(QString &out, QStringView fileName)
 {
     // Spaces at either end of a link are stripped by the URL parser, so there they are encoded.
     qsizetype first = 0;
@@ -99,8 +104,6 @@ QString urlAttribute(QStringView fileName)
     const bool driveLetter =
         fileName.size() == 2 && isAsciiLetter(fileName[0]) && fileName[1] == QLatin1Char('|');
 
-    QString out;
-    out.reserve(fileName.size());
     const qsizetype size = fileName.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = fileName[i].unicode();
@@ -130,7 +133,43 @@ QString urlAttribute(QStringView fileName)
         else
             out.append(QChar(unit));
     }
+}
+
+QString urlAttribute(QStringView fileName)
+{
+    QString out;
+    out.reserve(fileName.size());
+    appendUrlAttribute(out, fileName);
     return out;
+}
+
+bool isPlainName(QStringView fileName)
+{
+    if (fileName.startsWith(QLatin1Char(' ')) || fileName.endsWith(QLatin1Char(' ')))
+        return false;
+    // Every character that either form may replace, a ':' or '|' wherever it stands included: a name
+    // that holds one takes the exact way.
+    for (const QChar c : fileName) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F))
+            return false;
+        switch (unit) {
+        case '&':
+        case '<':
+        case '>':
+        case '"':
+        case '%':
+        case '#':
+        case '?':
+        case '\\':
+        case ':':
+        case '|':
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
 }
 
 QString scriptString(QStringView text)

@@ -15,6 +15,14 @@ QString htmlEscaped(QStringView text);
 // file of exactly that name.
 QString urlAttribute(QStringView fileName);
 
+// True when a name holds nothing that htmlEscaped or urlAttribute would replace, so both give it back
+// as it is. False for some names that come back unchanged all the same.
+bool isPlainName(QStringView fileName);
+
+// The same two, appended to out, so a caller that builds many lines needs no text per name.
+void appendHtmlEscaped(QString &out, QStringView text);
+void appendUrlAttribute(QString &out, QStringView fileName);
+
 // A text inside a JavaScript string literal in single or double quotes: \ " ' as \\ \" \', "</" as "<\/",
 // "<!" as "<\!", line breaks and other control characters and every character that windows-1251 lacks as
 // \uXXXX.

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QLatin1String>
 #include <QString>
+#include <QStringView>
 
 // Writes the page line by line: each line's text in windows-1251 followed by CR LF, nothing else.
 // The first failed write is remembered, so the run can report it instead of claiming success.
@@ -16,6 +18,13 @@ public:
 
     void writeLine(const QString &text);
 
+    // One line in pieces, for lines written once per file: no text for the whole line is built.
+    // append() encodes like writeLine; appendAscii() copies text that is plain ASCII as it stands;
+    // endLine() ends the line with CR LF.
+    void append(QStringView text);
+    void appendAscii(QLatin1String text);
+    void endLine();
+
     // Hands what is buffered to the device; returns ok().
     bool flush();
 
@@ -26,10 +35,18 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    // Room for count more bytes at the end of the buffer, handing the buffer on first when it is full.
+    char *room(qsizetype count)
+    {
+        return m_used + count <= m_buffer.size() ? m_buffer.data() + m_used : roomAfterFlush(count);
+    }
+    char *roomAfterFlush(qsizetype count);
     void fail();
 
     QIODevice &m_device;
     QByteArray m_buffer;
+    qsizetype m_used = 0;
+    QByteArray m_encoded;
     bool m_ok = true;
     QString m_error;
 };

@@ -7,12 +7,16 @@
 #include <QStringList>
 
 class FileListModel;
+class FileListReader;
 
 // The file list: the files of one folder that match a ";"-separated wildcard pattern, in name order,
 // each with a mark. A click or the space bar toggles the mark of one item; no modifier keys are needed.
 // Hidden files are listed; folders, sockets, pipes and device files are not; on Linux a name that is
 // not valid UTF-8 is not listed either (no text of it would reach the file). A folder that cannot be
 // read gives an empty list.
+//
+// The folder is read on a thread of its own and the list fills when the read is done, so the window
+// goes on answering; every call below returns with the list complete, waiting for a read still running.
 class FileList : public QListView
 {
     Q_OBJECT
@@ -39,10 +43,13 @@ public:
     void setMarked(int index, bool marked);
     // The names of the marked items, in list order.
     QStringList markedItems() const;
-    // The folder's files that the last read left out because their names are not valid UTF-8.
-    const QList<QByteArray> &filesLeftOut() const { return m_filesLeftOut; }
     void markAll();
     void clearAll();
+
+signals:
+    // A new folder was read and files were left out because their names are not valid UTF-8: no
+    // text of such a name reaches the file, so it can be neither listed nor linked from a page.
+    void filesLeftOut(const QString &folder, const QList<QByteArray> &names);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -51,8 +58,11 @@ protected:
 
 private:
     void read(bool keepMarks);
+    void readDone();
+    void waitForRead() const;
 
     FileListModel *m_model;
+    FileListReader *m_reader;
     QString m_folder;
-    QList<QByteArray> m_filesLeftOut;
+    bool m_keepMarks = false; // of the read running: a refresh keeps the marks
 };

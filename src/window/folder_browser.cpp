@@ -57,6 +57,10 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
     connect(&m_driveList, &DriveList::driveChanged, this, &FolderBrowser::driveChanged);
     connect(&m_driveList, &DriveList::popupAboutToShow, this, &FolderBrowser::rereadDrives);
     connect(&m_folderList, &FolderList::pathChanged, this, &FolderBrowser::folderChanged);
+    connect(&m_fileList, &FileList::filesLeftOut, this,
+            [this](const QString &folder, const QList<QByteArray> &names) {
+                m_messageBoxes.warning(programTitle, leftOutMessage(folder, names));
+            });
 }
 
 void FolderBrowser::start()
@@ -95,8 +99,6 @@ void FolderBrowser::folderChanged(const QString &path)
     if (m_driveList.drive() != root)
         m_driveList.showDrive(root);
     m_fileList.setFolder(path);
-    if (!m_fileList.filesLeftOut().isEmpty())
-        m_messageBoxes.warning(programTitle, leftOutMessage(path, m_fileList.filesLeftOut()));
 }
 
 void FolderBrowser::rereadDrives()

@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Orvanta on large folders, side by side with cp, tree and ls.
+
+Makes its own folders under a temporary directory (N empty files named like photos plus a few hundred
+with Cyrillic and special-character names), runs the benchmark programs of this directory and the
+baselines on each folder, and prints times, peak memory and the ratios of the targets.
+
+Only the Python standard library is used. Wall time and peak memory (ru_maxrss from wait4) of
+every process come from the small wrapper orvanta_peak_memory.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+SPECIAL_TEMPLATES = [
+    "Отпуск {i:03d}.jpg",
+    "Дача & сад №{i}.jpg",
+    "Моё фото «{i}».jpg",
+    "100% готово {i}.jpg",
+    "#{i} решётка.jpg",
+    "вопрос? {i}.jpg",
+    'кавычки "{i}".jpg',
+    "<тег> {i}.jpg",
+    "O'Neil {i}.jpg",
+    "улыбка \U0001F600 {i}.jpg",
+    "東京 {i}.jpg",
+    "Ünïcödé  {i}.jpg",
+]
+SPECIAL_PER_TEMPLATE = 25
+
+
+class Measured:
+    """One process run: wall time in seconds, peak resident memory in bytes, its output."""
+
+    def __init__(self, wall, peak, output):
+        self.wall = wall
+        self.peak = peak
+        self.output = output
+
+
+PEAK_MEMORY = None  # the wrapper program that measures one run, set in main()
+
+
+def run_process(args, cwd=None, env=None):
+    with tempfile.TemporaryFile() as out, tempfile.NamedTemporaryFile("r") as result:
+        proc = subprocess.run([PEAK_MEMORY, result.name] + list(args), cwd=cwd, env=env, stdout=out,
+                              stderr=subprocess.PIPE)
+        out.seek(0)
+        text = out.read().decode(errors="replace")
+        figures = dict(word.split("=") for word in result.read().split())
+    if proc.returncode != 0:
+        sys.exit(f"{args[0]} failed ({proc.returncode}):\n{proc.stderr.decode(errors='replace')}{text}")
+    return Measured(int(figures["wall_ns"]) / 1e9, int(figures["maxrss_kb"]) * 1024, text)
+
+
+def run_repeated(args, repeat, cwd=None, env=None):
+    """The median wall time and peak memory of several runs, and every run's output."""
+    runs = [run_process(args, cwd=cwd, env=env) for _ in range(repeat)]
+    result = Measured(
+        statistics.median(r.wall for r in runs),
+        statistics.median(r.peak for r in runs),
+        runs[-1].output,
+    )
+    result.outputs = [r.output for r in runs]
+    return result
+
+
+def median_once(measured, key="ns"):
+    """The median of a figure that a program printed in each of several runs, in seconds for ns."""
+    return statistics.median(once_value(out, key) for out in measured.outputs) / 1e9
+
+
+def once_value(output, key):
+    for word in output.split():
+        if word.startswith(key + "="):
+            return int(word[len(key) + 1 :])
+    sys.exit(f"no {key} in output:\n{output}")
+
+
+def make_folder(root, count):
+    folder = os.path.join(root, f"photos-{count}")
+    os.mkdir(folder)
+    for i in range(count):
+        name = f"IMG_{i:06d}.jpg" if i % 2 == 0 else f"DSC{i:06d}.jpg"
+        open(os.path.join(folder, name), "wb").close()
+    for template in SPECIAL_TEMPLATES:
+        for i in range(SPECIAL_PER_TEMPLATE):
+            open(os.path.join(folder, template.format(i=i)), "wb").close()
+    return folder
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+
+    def add(self, label, seconds, peak, cp, tree, note=""):
+        self.rows.append((label, seconds, peak, cp, tree, note))
+
+    def print(self):
+        print(f"  {'':44s} {'time ms':>10s} {'x cp':>8s} {'x tree':>8s} {'peak MB':>9s}  note")
+        for label, seconds, peak, cp, tree, note in self.rows:
+            t = f"{seconds * 1000:10.2f}" if seconds is not None else f"{'-':>10s}"
+            rc = f"{seconds / cp:8.2f}" if seconds is not None and cp else f"{'-':>8s}"
+            rt = f"{seconds / tree:8.3f}" if seconds is not None and tree else f"{'-':>8s}"
+            p = f"{peak / 1e6:9.1f}" if peak is not None else f"{'-':>9s}"
+            print(f"  {label:44s} {t} {rc} {rt} {p}  {note}")
+
+
+class Targets:
+    def __init__(self):
+        self.lines = []
+
+    def add(self, size, what, value, limit, unit="x"):
+        met = value <= limit
+        self.lines.append(
+            f"  {size:>7,} files  {what:58s} {value:9.3f} {unit} (target <= {limit:g}) "
+            f"{'met' if met else 'MISSED'}"
+        )
+
+    def print(self):
+        print("\nTargets (ratios from this run):")
+        for line in self.lines:
+            print(line)
+
+
+def google_benchmark(binary, folder, min_time, extra=()):
+    """Mean real time in seconds per benchmark name of one Google Benchmark run."""
+    args = [binary, f"--folder={folder}", "--benchmark_format=json", f"--benchmark_min_time={min_time}"]
+    args += list(extra)
+    result = run_process(args)
+    times = {}
+    for entry in json.loads(result.output)["benchmarks"]:
+        scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry.get("time_unit", "ns")]
+        times[entry["name"]] = entry["real_time"] * scale
+    return times
+
+
+def bench_page(args, bench_dir, root, folder, count, table, targets, figures):
+    page_bench = os.path.join(bench_dir, "orvanta_page_bench")
+    page = os.path.join(folder, "index.html")
+
+    generate = run_repeated([page_bench, f"--folder={folder}", "--once=generate"], args.repeat)
+    page_size = os.path.getsize(page)
+    floor_source = os.path.join(root, f"floor-{count}.bin")
+    shutil.copyfile(page, floor_source)
+    floor_copy = os.path.join(folder, "floor-copy.html")
+    cp = run_repeated(["cp", floor_source, floor_copy], args.repeat)
+    synced = []
+    for _ in range(args.repeat):
+        synced.append(run_process(["cp", floor_source, floor_copy]).wall + run_process(["sync", floor_copy]).wall)
+    cp_sync = Measured(statistics.median(synced), None, "")
+    os.remove(floor_copy)
+    tree = run_repeated(["tree", "-H", ".", "-P", "*.jpg", "-o", "out.html"], args.repeat, cwd=folder)
+    os.remove(os.path.join(folder, "out.html"))
+
+    times = google_benchmark(page_bench, folder, args.min_time)
+    idle = run_repeated([page_bench, f"--folder={folder}", "--once=idle"], args.repeat)
+    peaks = {}
+    for what in ("memory", "file"):
+        peaks[what] = run_repeated([page_bench, f"--folder={folder}", f"--once={what}"], 1).peak
+    os.remove(os.path.join(folder, "index.html"))
+
+    run = median_once(generate)
+    table.add("cp of a page-sized file (the floor)", cp.wall, cp.peak, cp.wall, tree.wall,
+              f"{page_size / 1e6:.1f} MB")
+    table.add("cp + sync of that file", cp_sync.wall, None, cp.wall, tree.wall,
+              "the floor when stored durably")
+    table.add("tree -H . -P '*.jpg' -o out.html", tree.wall, tree.peak, cp.wall, tree.wall)
+    table.add("writeDocument into memory", times["writeDocument/memory"], peaks["memory"], cp.wall, tree.wall,
+              "repeated")
+    table.add("writeDocument into a file", times["writeDocument/file"], peaks["file"], cp.wall, tree.wall,
+              "repeated")
+    table.add("GeneratePage, back to back", times["GeneratePage"], None, cp.wall, tree.wall,
+              "repeated; each run waits for the last one's disk writes")
+    table.add("GeneratePage once (page on disk)", run, generate.peak, cp.wall, tree.wall,
+              "the whole run, recording host, fresh process")
+    table.add("  that process, start to exit", generate.wall, generate.peak, cp.wall, tree.wall,
+              "start-up + folder read + run")
+    table.add("  that process without the run", idle.wall, idle.peak, cp.wall, tree.wall,
+              "start-up + folder read")
+    targets.add(count, "GeneratePage run / cp floor", run / cp.wall, 4)
+    targets.add(count, "  (GeneratePage run / cp + sync, for reference)", run / cp_sync.wall, 4)
+    figures.update(cp=cp, tree=tree, run=run)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build-dir", default="build/bench", help="the benchmark build (cmake -DORVANTA_BENCH=ON)")
+    parser.add_argument("--sizes", default="1000,10000,100000", help="photo counts, comma separated")
+    parser.add_argument("--repeat", type=int, default=5, help="runs per process measurement (median)")
+    parser.add_argument("--min-time", default="0.5", help="Google Benchmark minimum time per benchmark, seconds")
+    parser.add_argument("--keep", action="store_true", help="keep the test folders")
+    args = parser.parse_args()
+
+    bench_dir = os.path.join(args.build_dir, "bench")
+    global PEAK_MEMORY
+    PEAK_MEMORY = os.path.abspath(os.path.join(bench_dir, "orvanta_peak_memory"))
+    for tool in ("cp", "tree", "ls"):
+        if shutil.which(tool) is None:
+            sys.exit(f"{tool} is not installed (make deps installs it)")
+    sizes = [int(s) for s in args.sizes.split(",") if s]
+    specials = len(SPECIAL_TEMPLATES) * SPECIAL_PER_TEMPLATE
+
+    root = tempfile.mkdtemp(prefix="orvanta-bench-")
+    targets = Targets()
+    try:
+        for count in sizes:
+            folder = make_folder(root, count)
+            print(f"\n== {count + specials:,} files ({count:,} photos + {specials} special names) in {folder}")
+            table = Table()
+            figures = {}
+            bench_page(args, bench_dir, root, folder, count, table, targets, figures)
+            table.print()
+            sys.stdout.flush()
+            if not args.keep:
+                shutil.rmtree(folder)
+        targets.print()
+    finally:
+        if not args.keep:
+            shutil.rmtree(root, ignore_errors=True)
+        else:
+            print(f"\ntest folders kept in {root}")
+
+
+if __name__ == "__main__":
+    main()
