@@ -32,7 +32,7 @@ bool wants(EntryKinds kinds, EntryKinds kind)
 #ifdef Q_OS_LINUX
 
 bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
-                        const std::atomic_bool *stop)
+                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
 {
     const bool wantFiles = wants(kinds, EntryKinds::Files);
     const bool wantFolders = wants(kinds, EntryKinds::Folders);
@@ -81,8 +81,11 @@ bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisi
             continue;
 
         const QByteArrayView bytes(name, qsizetype(std::strlen(name)));
-        if (!bytes.isValidUtf8())
+        if (!bytes.isValidUtf8()) {
+            if (isFile && wantFiles && leftOut)
+                leftOut(bytes);
             continue;
+        }
         text.resize(size_t(decoder.requiredSpace(bytes.size())));
         const QChar *end = decoder.appendToBuffer(text.data(), bytes);
         take(QStringView(text.data(), end), isFile ? EntryKinds::Files : EntryKinds::Folders);
@@ -94,7 +97,7 @@ bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisi
 #else
 
 bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
-                        const std::atomic_bool *stop)
+                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
 {
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
@@ -121,9 +124,12 @@ bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisi
 FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
 {
     FolderEntries result;
-    result.readable = visitFolderEntries(folder, kinds, [&result](QStringView name, EntryKinds kind) {
-        (kind == EntryKinds::Files ? result.files : result.folders).append(name.toString());
-    });
+    result.readable = visitFolderEntries(
+        folder, kinds,
+        [&result](QStringView name, EntryKinds kind) {
+            (kind == EntryKinds::Files ? result.files : result.folders).append(name.toString());
+        },
+        nullptr, [&result](QByteArrayView name) { result.filesLeftOut.append(name.toByteArray()); });
     return result;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,17 +25,22 @@ enum class EntryKinds
 // neither a link on a page nor a path built from it would reach it.
 
 // Calls take once per entry of the kinds asked for, in the order the system gives them, with the
-// entry's name (valid for that call only) and its kind. When stop becomes true the read ends early.
+// entry's name (valid for that call only) and its kind; calls leftOut, where given, with the bytes of
+// each file name left out because it is not valid UTF-8. When stop becomes true the read ends early.
 // Returns false when the folder could not be opened (gone, no access, not a folder).
 using EntryVisitor = std::function<void(QStringView name, EntryKinds kind)>;
+using LeftOutVisitor = std::function<void(QByteArrayView name)>;
 bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
-                        const std::atomic_bool *stop = nullptr);
+                        const std::atomic_bool *stop = nullptr, const LeftOutVisitor &leftOut = nullptr);
 
 // The names in one folder, read in one pass.
 struct FolderEntries
 {
     QStringList files;
     QStringList folders;
+    // The names of files left out because they are not valid UTF-8, as the bytes the folder holds, so
+    // the window can say which files it does not show.
+    QList<QByteArray> filesLeftOut;
     bool readable = false; // false when the folder could not be opened
 };
 

@@ -11,6 +11,7 @@ struct FileListReader::Job
     QString folder;
     std::atomic_bool stop{false};
     NameTable names;
+    QList<QByteArray> leftOut;
 };
 
 FileListReader::FileListReader(QObject *parent) : QObject(parent) {}
@@ -32,7 +33,8 @@ void FileListReader::start(const QString &folder)
         NameTable names;
         platform::visitFolderEntries(
             job->folder, platform::EntryKinds::Files,
-            [&names](QStringView name, platform::EntryKinds) { names.append(name); }, &job->stop);
+            [&names](QStringView name, platform::EntryKinds) { names.append(name); }, &job->stop,
+            [&job](QByteArrayView name) { job->leftOut.append(name.toByteArray()); });
         if (job->stop.load())
             return;
         names.sort();
@@ -57,6 +59,7 @@ NameTable FileListReader::take()
     if (m_thread.joinable())
         m_thread.join();
     m_pending = false;
+    m_leftOut = std::move(m_job->leftOut);
     return std::move(m_job->names);
 }
 

@@ -2,6 +2,8 @@
 
 #include "window/name_table.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -26,6 +28,8 @@ public:
 
     // Waits for the read started last and takes its names, in name order; empty when none is pending.
     NameTable take();
+    // The files that the read taken last left out because their names are not valid UTF-8.
+    const QList<QByteArray> &leftOut() const { return m_leftOut; }
 
 signals:
     // The read started last is done: take() returns at once.
@@ -39,5 +43,6 @@ private:
     std::shared_ptr<Job> m_job;
     std::thread m_thread;
     bool m_pending = false;
+    QList<QByteArray> m_leftOut;
     quint64 m_generation = 0;
 };
