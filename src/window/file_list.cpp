@@ -83,7 +83,7 @@ void FileList::read(bool keepMarks)
     QStringList names;
     if (!m_folder.isEmpty()) {
         names = platform::readFolderEntries(m_folder, platform::EntryKinds::Files).files;
-        std::sort(names.begin(), names.end(), nameLess);
+        sortNames(names);
     }
     m_model->setFiles(std::move(names), keepMarks);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The order of names in the folder and file lists: letters compared without regard to case (Unicode
 // simple case folding of each UTF-16 unit), names equal but for case by their code units, so the order
@@ -12,6 +13,10 @@ inline bool nameLess(const QString &a, const QString &b)
 {
     return compareNames(a, b) < 0;
 }
+
+// Sorts names into this order. For a large folder this is several times faster than std::sort with
+// nameLess: most comparisons are settled on a compact key of each name's first letters.
+void sortNames(QStringList &names);
 
 // One UTF-16 unit folded for comparing without regard to case.
 inline char16_t foldedUnit(char16_t unit)
