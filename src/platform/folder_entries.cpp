@@ -26,7 +26,7 @@ bool wants(EntryKinds kinds, EntryKinds kind)
 
 #ifdef Q_OS_LINUX
 
-FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
+FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds, const std::atomic_bool *stop)
 {
     FolderEntries result;
     const bool wantFiles = wants(kinds, EntryKinds::Files);
@@ -39,6 +39,8 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
     const int dirFd = dirfd(dir);
 
     while (const dirent *entry = readdir(dir)) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            break;
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
@@ -91,7 +93,7 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
 
 #else
 
-FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
+FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds, const std::atomic_bool *stop)
 {
     FolderEntries result;
     const QDir dir(folder);
@@ -106,6 +108,8 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
         filters |= QDir::Dirs;
     QDirIterator it(folder, filters);
     while (it.hasNext()) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            break;
         it.next();
         const QFileInfo info = it.fileInfo();
         if (info.isDir())

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 namespace platform {
 
 // The names in one folder, read in one pass, in the order the system gives them.
@@ -26,7 +28,9 @@ enum class EntryKinds
     FilesAndFolders = 3
 };
 
-// Reads the folder's entries of the kinds asked for; the other list stays empty.
-FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds);
+// Reads the folder's entries of the kinds asked for; the other list stays empty. When stop becomes
+// true the read ends early with what it has.
+FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds,
+                                const std::atomic_bool *stop = nullptr);
 
 } // namespace platform

@@ -1,16 +1,14 @@
 #include "window/file_list.h"
 
-#include "platform/folder_entries.h"
 #include "window/file_list_model.h"
+#include "window/file_list_reader.h"
 #include "window/file_mark_delegate.h"
-#include "window/name_order.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <algorithm>
-
-FileList::FileList(QWidget *parent) : QListView(parent), m_model(new FileListModel(this))
+FileList::FileList(QWidget *parent)
+    : QListView(parent), m_model(new FileListModel(this)), m_reader(new FileListReader(this))
 {
     setObjectName(QStringLiteral("File1"));
     setModel(m_model);
@@ -18,6 +16,7 @@ FileList::FileList(QWidget *parent) : QListView(parent), m_model(new FileListMod
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    connect(m_reader, &FileListReader::finished, this, &FileList::readDone);
 }
 
 FileList::~FileList() = default;
@@ -25,11 +24,14 @@ FileList::~FileList() = default;
 void FileList::setFolder(const QString &folder)
 {
     m_folder = folder;
+    // The earlier folder's files go at once; this one's follow when read.
+    m_model->setFiles(QStringList(), false);
     read(false);
 }
 
 void FileList::setPattern(const QString &pattern)
 {
+    // The pattern filters the names held; a read still running is filtered when it is done.
     m_model->setPattern(pattern);
 }
 
@@ -45,47 +47,68 @@ void FileList::refresh()
 
 int FileList::count() const
 {
+    waitForRead();
     return m_model->count();
 }
 
 QString FileList::item(int index) const
 {
+    waitForRead();
     return m_model->item(index);
 }
 
 bool FileList::isMarked(int index) const
 {
+    waitForRead();
     return m_model->isMarked(index);
 }
 
 void FileList::setMarked(int index, bool marked)
 {
+    waitForRead();
     m_model->setMarked(index, marked);
 }
 
 QStringList FileList::markedItems() const
 {
+    waitForRead();
     return m_model->markedItems();
 }
 
 void FileList::markAll()
 {
+    waitForRead();
     m_model->markAll();
 }
 
 void FileList::clearAll()
 {
+    waitForRead();
     m_model->clearAll();
 }
 
 void FileList::read(bool keepMarks)
 {
-    QStringList names;
-    if (!m_folder.isEmpty()) {
-        names = platform::readFolderEntries(m_folder, platform::EntryKinds::Files).files;
-        sortNames(names);
+    // A refresh that follows a read not yet done keeps what that read was to keep.
+    m_keepMarks = m_reader->isPending() ? (m_keepMarks && keepMarks) : keepMarks;
+    if (m_folder.isEmpty()) {
+        m_reader->take();
+        m_model->setFiles(QStringList(), m_keepMarks);
+        return;
     }
-    m_model->setFiles(std::move(names), keepMarks);
+    m_reader->start(m_folder);
+}
+
+void FileList::readDone()
+{
+    if (m_reader->isPending())
+        m_model->setFiles(m_reader->take(), m_keepMarks);
+}
+
+void FileList::waitForRead() const
+{
+    if (m_reader->isPending())
+        const_cast<FileList *>(this)->readDone();
 }
 
 void FileList::mousePressEvent(QMouseEvent *event)

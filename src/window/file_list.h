@@ -5,12 +5,16 @@
 #include <QStringList>
 
 class FileListModel;
+class FileListReader;
 
 // The file list: the files of one folder that match a ";"-separated wildcard pattern, in name order,
 // each with a mark. A click or the space bar toggles the mark of one item; no modifier keys are needed.
 // Hidden files are listed; folders, sockets, pipes and device files are not; on Linux a name that is
 // not valid UTF-8 is not listed either (no text of it would reach the file). A folder that cannot be
 // read gives an empty list.
+//
+// The folder is read on a thread of its own and the list fills when the read is done, so the window
+// goes on answering; every call below returns with the list complete, waiting for a read still running.
 class FileList : public QListView
 {
     Q_OBJECT
@@ -47,7 +51,11 @@ protected:
 
 private:
     void read(bool keepMarks);
+    void readDone();
+    void waitForRead() const;
 
     FileListModel *m_model;
+    FileListReader *m_reader;
     QString m_folder;
+    bool m_keepMarks = false; // of the read running: a refresh keeps the marks
 };

@@ -2,6 +2,8 @@
 
 #include "window/name_order.h"
 
+#include <utility>
+
 FileListModel::FileListModel(QObject *parent) : QAbstractListModel(parent), m_patternText(QStringLiteral("*"))
 {
 }
@@ -27,19 +29,51 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
 
 void FileListModel::setFiles(QStringList namesInOrder, bool keepMarks)
 {
-    const QStringList marked = keepMarks ? markedItems() : QStringList();
-    m_names = std::move(namesInOrder);
-    relist(marked);
+    std::vector<int> rows;
+    std::vector<char> marks;
+    beginResetModel();
+    const QStringList old = std::exchange(m_names, std::move(namesInOrder));
+    matchRows(rows);
+    marks.assign(rows.size(), 0);
+    if (keepMarks) {
+        // Both lists are in name order, so one walk finds the marked names among the new ones.
+        size_t next = 0;
+        for (size_t oldRow = 0; oldRow < m_rows.size(); ++oldRow) {
+            if (!m_marks[oldRow])
+                continue;
+            const QString &name = old.at(m_rows[oldRow]);
+            while (next < rows.size() && compareNames(m_names.at(rows[next]), name) < 0)
+                ++next;
+            if (next < rows.size() && m_names.at(rows[next]) == name)
+                marks[next] = 1;
+        }
+    }
+    m_rows = std::move(rows);
+    m_marks = std::move(marks);
+    endResetModel();
 }
 
 void FileListModel::setPattern(const QString &pattern)
 {
     if (pattern == m_patternText)
         return;
-    const QStringList marked = markedItems();
     m_patternText = pattern;
     m_pattern = NamePattern(pattern);
-    relist(marked);
+    std::vector<int> rows;
+    matchRows(rows);
+    std::vector<char> marks(rows.size(), 0);
+    // Old and new rows both point into the same names in rising order.
+    size_t oldRow = 0;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        while (oldRow < m_rows.size() && m_rows[oldRow] < rows[row])
+            ++oldRow;
+        if (oldRow < m_rows.size() && m_rows[oldRow] == rows[row])
+            marks[row] = m_marks[oldRow];
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_marks = std::move(marks);
+    endResetModel();
 }
 
 QString FileListModel::item(int row) const
@@ -96,30 +130,12 @@ void FileListModel::setAllMarks(bool marked)
     emit dataChanged(index(0), index(count() - 1), {MarkRole});
 }
 
-void FileListModel::relist(const QStringList &markedInOrder)
+void FileListModel::matchRows(std::vector<int> &rows) const
 {
-    beginResetModel();
-    m_rows.clear();
-    m_marks.clear();
-    qsizetype nextMarked = 0;
+    rows.clear();
+    rows.reserve(size_t(m_names.size()));
     for (qsizetype i = 0; i < m_names.size(); ++i) {
-        const QString &name = m_names.at(i);
-        if (!m_pattern.matches(name))
-            continue;
-        // Both lists are in name order, so one walk finds the marked names among the new ones.
-        bool marked = false;
-        while (nextMarked < markedInOrder.size()) {
-            const int order = compareNames(markedInOrder.at(nextMarked), name);
-            if (order > 0)
-                break;
-            ++nextMarked;
-            if (order == 0) {
-                marked = true;
-                break;
-            }
-        }
-        m_rows.push_back(int(i));
-        m_marks.push_back(char(marked));
+        if (m_pattern.matches(m_names.at(i)))
+            rows.push_back(int(i));
     }
-    endResetModel();
 }

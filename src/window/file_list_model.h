@@ -43,8 +43,8 @@ public:
 
 private:
     void setAllMarks(bool marked);
-    // Lists the names that match the pattern, marking those in markedInOrder (in name order).
-    void relist(const QStringList &markedInOrder);
+    // The rows of the names that match the pattern, none marked.
+    void matchRows(std::vector<int> &rows) const;
 
     QStringList m_names; // every file of the folder, in name order
     QString m_patternText;

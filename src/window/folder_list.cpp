@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QStyle>
 
-#include <algorithm>
-
 namespace {
 
 // The parent of a clean absolute path, by its text; a root is its own parent.
@@ -81,7 +79,7 @@ void FolderList::fill()
             break;
     }
     QStringList subfolders = platform::readFolderEntries(m_path, platform::EntryKinds::Folders).folders;
-    std::sort(subfolders.begin(), subfolders.end(), nameLess);
+    sortNames(subfolders);
 
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirIcon);

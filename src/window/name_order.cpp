@@ -1,31 +1,43 @@
 #include "window/name_order.h"
 
 #include <algorithm>
-#include <array>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
 
-// The first folded units of a name, four to a word and the first in the high bits, padded with zero
-// (no name holds U+0000). Two keys that differ order their names as compareNames does; equal keys
-// leave it to compareNames. The keys lie side by side, so sorting touches the names' own text only
-// for names that share their first letters.
-constexpr int keyUnits = 16;
+// Appends the unit in the UTF-8 scheme, which keeps the order of the values byte by byte.
+void appendUnit(std::string &key, char16_t unit)
+{
+    if (unit < 0x80) {
+        key.push_back(char(unit));
+    } else if (unit < 0x800) {
+        key.push_back(char(0xC0 | (unit >> 6)));
+        key.push_back(char(0x80 | (unit & 0x3F)));
+    } else {
+        key.push_back(char(0xE0 | (unit >> 12)));
+        key.push_back(char(0x80 | ((unit >> 6) & 0x3F)));
+        key.push_back(char(0x80 | (unit & 0x3F)));
+    }
+}
 
+// The first 16 bytes of a key are kept in the key itself as two big-endian words, so most comparisons
+// need neither the arena nor memcmp.
 struct SortKey
 {
-    std::array<quint64, keyUnits / 4> words;
+    quint64 head[2];
+    size_t offset;
+    size_t length;
     qsizetype index;
 };
 
-SortKey sortKey(const QString &name, qsizetype index)
+quint64 bigEndianWord(const char *bytes, size_t available)
 {
-    SortKey key{{}, index};
-    const char16_t *units = reinterpret_cast<const char16_t *>(name.constData());
-    const qsizetype size = std::min<qsizetype>(name.size(), keyUnits);
-    for (qsizetype i = 0; i < size; ++i)
-        key.words[size_t(i / 4)] |= quint64(foldedUnit(units[i])) << (16 * (3 - i % 4));
-    return key;
+    quint64 word = 0;
+    for (size_t i = 0; i < 8; ++i)
+        word = (word << 8) | (i < available ? quint64(uchar(bytes[i])) : 0);
+    return word;
 }
 
 } // namespace
@@ -53,14 +65,39 @@ int compareNames(const QString &a, const QString &b)
 
 void sortNames(QStringList &names)
 {
+    // One byte key per name, compared with memcmp: the folded units, a zero byte (no name holds
+    // U+0000, and it sorts a shorter name before a longer one it begins), then the units as they are
+    // for names equal but for case. This gives exactly the order of compareNames.
+    std::string arena;
+    arena.reserve(size_t(names.size()) * 32);
     std::vector<SortKey> keys;
     keys.reserve(size_t(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i)
-        keys.push_back(sortKey(names.at(i), i));
-    std::sort(keys.begin(), keys.end(), [&names](const SortKey &a, const SortKey &b) {
-        if (a.words != b.words)
-            return a.words < b.words;
-        return compareNames(names.at(a.index), names.at(b.index)) < 0;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        const size_t offset = arena.size();
+        const char16_t *units = reinterpret_cast<const char16_t *>(name.constData());
+        for (qsizetype u = 0; u < name.size(); ++u)
+            appendUnit(arena, foldedUnit(units[u]));
+        arena.push_back('\0');
+        for (qsizetype u = 0; u < name.size(); ++u)
+            appendUnit(arena, units[u]);
+        keys.push_back({{0, 0}, offset, arena.size() - offset, i});
+    }
+    const char *base = arena.data();
+    for (SortKey &key : keys) {
+        const char *bytes = base + key.offset;
+        key.head[0] = bigEndianWord(bytes, key.length);
+        key.head[1] = key.length > 8 ? bigEndianWord(bytes + 8, key.length - 8) : 0;
+    }
+    // A key shorter than 16 bytes is padded with zero bytes in its head; a zero byte occurs in a key
+    // only as its separator, after which the keys differ anyway, so equal heads still need the rest.
+    std::sort(keys.begin(), keys.end(), [base](const SortKey &x, const SortKey &y) {
+        if (x.head[0] != y.head[0])
+            return x.head[0] < y.head[0];
+        if (x.head[1] != y.head[1])
+            return x.head[1] < y.head[1];
+        const int order = std::memcmp(base + x.offset, base + y.offset, std::min(x.length, y.length));
+        return order != 0 ? order < 0 : x.length < y.length;
     });
     QStringList sorted;
     sorted.reserve(names.size());

@@ -5,8 +5,8 @@
 
 // The order of names in the folder and file lists: letters compared without regard to case (Unicode
 // simple case folding of each UTF-16 unit), names equal but for case by their code units, so the order
-// is total and the same on every machine. Not locale-aware: collating 100,000 names costs many times a
-// plain comparison, and this order already puts "b.jpg" between "A.jpg" and "C.jpg".
+// is total and the same on every machine. Not locale-aware: collating 100,000 names costs several
+// times more than this order, which already puts "b.jpg" between "A.jpg" and "C.jpg".
 int compareNames(const QString &a, const QString &b);
 
 inline bool nameLess(const QString &a, const QString &b)
@@ -14,8 +14,7 @@ inline bool nameLess(const QString &a, const QString &b)
     return compareNames(a, b) < 0;
 }
 
-// Sorts names into this order. For a large folder this is several times faster than std::sort with
-// nameLess: most comparisons are settled on a compact key of each name's first letters.
+// Puts the names into that order; for many names much faster than std::sort with nameLess.
 void sortNames(QStringList &names);
 
 // One UTF-16 unit folded for comparing without regard to case.

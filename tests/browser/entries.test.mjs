@@ -26,6 +26,12 @@ const awkwardNames = [
   'фото с моря.jpg',
   'Ωmega 中文 ä.gif',
   'smile 😀.png',
+  'back\\slash.jpg',
+  'photo:1.gif',
+  'javascript:alert(3);x.png',
+  '  two leading spaces.jpg',
+  'trailing space.gif ',
+  'tab\tand\nline break.png',
 ];
 
 let browser;
@@ -81,7 +87,8 @@ async function followLinks(page, pageUrl, names, linkSelector) {
     assert.ok(response, `a click on the link to ${names[i]} navigates`);
     assert.equal(response.status(), 200, `the link to ${names[i]} reaches a file`);
     assert.equal(decodeURIComponent(response.headers()['x-served-name']), names[i], `the link reaches ${names[i]}`);
-    await page.goto(pageUrl);
+    await page.goBack();
+    assert.equal(page.url(), pageUrl);
   }
 }
 

@@ -41,7 +41,7 @@ const images = {
 
 // The image kind a file name stands for, by its extension.
 export function imageOf(name) {
-  const ext = path.extname(name).slice(1).toLowerCase();
+  const ext = path.extname(name.trim()).slice(1).toLowerCase();
   return images[ext === 'jpeg' ? 'jpg' : ext];
 }
 
@@ -125,7 +125,7 @@ export async function serve(folder) {
     }
     served.push(name);
     response.writeHead(200, {
-      'content-type': contentTypes[path.extname(name).toLowerCase()] || 'application/octet-stream',
+      'content-type': contentTypes[path.extname(name.trim()).toLowerCase()] || 'application/octet-stream',
       'cache-control': 'no-store',
       'x-served-name': encodeURIComponent(name),
     });
@@ -226,5 +226,13 @@ export async function withWrittenPage(browser, { options, files = [], via = 'htt
     await context?.close();
     await server?.close();
     removeFolder(folder);
+  }
+}
+
+// Waits up to a few seconds for a condition outside the page, such as a request reaching the server.
+export async function until(condition, what) {
+  for (let waited = 0; !condition(); waited += 20) {
+    assert.ok(waited < 5000, `timed out waiting until ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
   }
 }

@@ -67,6 +67,8 @@ private slots:
     void samePatternAgainChangesNothing();
     void refreshKeepsMarksAndShowsNewFiles();
     void folderChangeClearsMarks();
+    void readFillsListFromEventLoop();
+    void latestFolderWins();
     void clickTogglesOneMark();
     void spaceTogglesCurrentItem();
 
@@ -326,12 +328,51 @@ void TestBrowsing::folderChangeClearsMarks()
     QVERIFY(list.markedItems().isEmpty());
 }
 
+void TestBrowsing::readFillsListFromEventLoop()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    // Without a call that waits, the rows come from the event loop.
+    QTRY_COMPARE(list.model()->rowCount(), 8);
+    QCOMPARE(list.model()->index(2, 0).data().toString(), QStringLiteral("IMG.JPG"));
+
+    // A refresh keeps the rows on show until the new read is in, then keeps the marks.
+    list.setMarked(2, true);
+    touch(m_files + QStringLiteral("/zz.png"));
+    list.refresh();
+    QTRY_COMPARE(list.model()->rowCount(), 9);
+    QCOMPARE(list.markedItems(), QStringList{"IMG.JPG"});
+}
+
+void TestBrowsing::latestFolderWins()
+{
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    touch(other + QStringLiteral("/only.jpg"));
+
+    FileList list;
+    list.setFolder(m_files);
+    list.refresh();
+    list.setFolder(other);
+    QCOMPARE(itemsOf(list), QStringList{"only.jpg"});
+    QTest::qWait(50);
+    QCOMPARE(itemsOf(list), QStringList{"only.jpg"});
+    QCOMPARE(list.folder(), other);
+
+    list.setMarked(0, true);
+    list.refresh();
+    list.refresh();
+    QCOMPARE(list.markedItems(), QStringList{"only.jpg"});
+}
+
 void TestBrowsing::clickTogglesOneMark()
 {
     FileList list;
     list.resize(200, 300);
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
+    QCOMPARE(list.count(), 8);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
 
@@ -352,6 +393,7 @@ void TestBrowsing::spaceTogglesCurrentItem()
     FileList list;
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
+    QCOMPARE(list.count(), 8);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.setFocus();

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-// sortNames settles most comparisons on a key of each name's first letters; it must give exactly the
+// sortNames settles most comparisons on a compact key of each name; it must give exactly the
 // order of compareNames, also where the key cannot tell two names apart.
 class TestNameOrder : public QObject
 {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <thread>
+
+// Reads a folder's file names and puts them in name order on a thread of its own, so that a folder
+// of 100,000 files does not stop the window. One read at a time: starting another one stops the
+// one still running, whose names are never delivered.
+class FileListReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FileListReader(QObject *parent = nullptr);
+    ~FileListReader() override;
+
+    void start(const QString &folder);
+
+    // Whether a read was started whose names have not been taken yet.
+    bool isPending() const { return m_pending; }
+
+    // Waits for the read started last and takes its names; empty when none is pending.
+    QStringList take();
+
+signals:
+    // The read started last is done: take() returns at once.
+    void finished();
+
+private:
+    struct Job;
+
+    void stop();
+
+    std::shared_ptr<Job> m_job;
+    std::thread m_thread;
+    bool m_pending = false;
+    quint64 m_generation = 0;
+};
