@@ -35,12 +35,19 @@ void fill(FileList &list, const QString &folder)
     settle();
 }
 
-// Waits until the list holds the folder's files, for a list that may fill in the background.
+// The rows the view shows. Unlike FileList::count() this does not wait for a read still running.
+int shownRows(const FileList &list)
+{
+    return list.model()->rowCount();
+}
+
+// Waits in the event loop until the list shows the folder's files, for a list that fills in the
+// background.
 void waitFilled(FileList &list, int expected)
 {
     QElapsedTimer timer;
     timer.start();
-    while (list.count() < expected && timer.elapsed() < 60000)
+    while (shownRows(list) < expected && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     settle();
 }
@@ -53,7 +60,8 @@ bool fillAndRun(FileList &list, const QString &folder, int expected)
     PageOptions options;
     ListHost host(list);
     const bool stored = GeneratePage(options, host);
-    settle();
+    // The run ends with a refresh of the list; it is done when the list shows the folder again.
+    waitFilled(list, expected);
     return stored;
 }
 
@@ -97,7 +105,7 @@ Gaps longestGap(const std::function<void()> &action, const std::function<bool()>
 
 int freeze(FileList &list, const QString &folder, int expected)
 {
-    const auto filled = [&] { return list.count() >= expected; };
+    const auto filled = [&] { return shownRows(list) >= expected; };
     const auto always = [] { return true; };
     struct Step
     {
