@@ -8,12 +8,12 @@ CTEST       ?= ctest
 
 # Debian packages the build, the program and the tests need.
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev \
-            qt6-qpa-plugins fonts-dejavu-core xvfb xauth \
+            qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick \
             clang libclang-rt-14-dev libbenchmark-dev tree chromium nodejs npm
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run install bench clean node-deps fuzz
+.PHONY: all deps configure build test run install bench clean node-deps fuzz screenshot
 
 all: build
 
@@ -93,6 +93,12 @@ bench:
 	  -DORVANTA_SANITIZE=OFF
 	$(CMAKE) --build $(BENCH_DIR) -j $(JOBS)
 	python3 bench/run.py --build-dir $(BENCH_DIR) $(BENCH_ARGS)
+
+# The README's picture of the window, taken under Xvfb.
+screenshot: deps
+	$(CMAKE) -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_TESTS=OFF
+	$(CMAKE) --build $(RUN_DIR) -j $(JOBS)
+	tools/screenshot.sh $(RUN_DIR)/src/app/orvanta docs/screenshot.png
 
 clean:
 	rm -rf build

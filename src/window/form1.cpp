@@ -1,8 +1,192 @@
 #include "window/form1.h"
 
 #include "build_config.h"
+#include "page/generate_page.h"
+#include "page/page_options.h"
+#include "window/about_tab.h"
+#include "window/colour_swatch.h"
+#include "window/drive_list.h"
+#include "window/file_list.h"
+#include "window/files_tab.h"
+#include "window/folder_browser.h"
+#include "window/folder_list.h"
+#include "window/option_interlocks.h"
+#include "window/resource_pickers.h"
+#include "window/scripts_tab.h"
+#include "window/settings_tab.h"
+#include "window/text_tab.h"
+#include "window/twips.h"
+#include "window/window_font.h"
+#include "window/window_run_host.h"
 
-Form1::Form1(QWidget *parent) : QWidget(parent)
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+
+static void initResources()
 {
-    setWindowTitle(QStringLiteral("Orvanta v%1.%2").arg(build::programVersionMajor).arg(build::programVersionMinor));
+    Q_INIT_RESOURCE(orvanta);
+}
+
+namespace {
+
+constexpr int aboutTabIndex = 4;
+
+const QString createCaption = QStringLiteral("Создать HTML файл");
+const QString aboutCaption = QStringLiteral("Kelvane®  Orvanta");
+
+QLineEdit *addHiddenCode(QWidget *parent, const char *name, const QString &text, const QRect &place)
+{
+    auto *box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(6);
+    box->setGeometry(place);
+    box->setEnabled(false);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+Form1::Form1(const WindowServices &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_services(services)
+{
+    initResources();
+    setObjectName(QStringLiteral("Form1"));
+    setFont(windowFont());
+    setWindowTitle(caption());
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/orvanta-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/orvanta-32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    setFixedSize(pixelsFromTwips(6255), pixelsFromTwips(5745));
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tab4"));
+    m_tabs->setGeometry(twipsRect(120, 120, 6015, 5055));
+    m_tabs->setFocusPolicy(Qt::StrongFocus);
+    m_tabs->setUsesScrollButtons(false);
+
+    // Each tab is built inside the tab control, so its controls measure their captions in the window's font.
+    m_filesTab = new FilesTab(m_tabs);
+    m_settingsTab = new SettingsTab(m_tabs);
+    m_scriptsTab = new ScriptsTab(m_tabs);
+    m_textTab = new TextTab(m_tabs);
+    m_aboutTab = new AboutTab(m_services.shell, m_tabs);
+    m_pages = {m_filesTab, m_settingsTab, m_scriptsTab, m_textTab, m_aboutTab};
+    m_tabs->addTab(m_filesTab, QStringLiteral("Файлы "));
+    m_tabs->addTab(m_settingsTab, QStringLiteral("Настройки "));
+    m_tabs->addTab(m_scriptsTab, QStringLiteral("Java-Scripts "));
+    m_tabs->addTab(m_textTab, QStringLiteral("Текст "));
+    m_tabs->addTab(m_aboutTab, QStringLiteral("О программе "));
+
+    m_create = new QPushButton(createCaption, this);
+    m_create->setObjectName(QStringLiteral("Command1"));
+    m_create->setGeometry(twipsRect(120, 5280, 6015, 375));
+    m_create->setAutoDefault(false);
+    connect(m_create, &QPushButton::clicked, this, &Form1::createPage);
+
+    m_backColourCode =
+        addHiddenCode(this, "txtHEX", QStringLiteral("FFFFFF"), twipsRect(6000, 5880, 1140, 285));
+    m_textColourCode =
+        addHiddenCode(this, "txtHEX2", QStringLiteral("000000"), twipsRect(6000, 6240, 1140, 255));
+
+    FileList &files = m_filesTab->files();
+    m_interlocks = new OptionInterlocks(*m_filesTab, *m_settingsTab, *m_scriptsTab, this);
+    m_pickers = new ResourcePickers(*m_settingsTab, *m_scriptsTab, files, *m_backColourCode,
+                                    *m_textColourCode, m_services.fileDialog, m_services.colourDialog, this);
+    m_browser = new FolderBrowser(m_filesTab->drives(), m_filesTab->folders(), files, m_services.drives,
+                                  m_services.messageBoxes, this);
+    m_runHost = std::make_unique<WindowRunHost>(m_settingsTab->backgroundImage(), files,
+                                                m_services.messageBoxes, m_services.shell);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::currentTabChanged);
+    m_tabs->setCurrentIndex(0);
+    currentTabChanged(0);
+    m_tabs->setFocus();
+
+    m_browser->start();
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+Form1::~Form1() = default;
+
+QString Form1::caption()
+{
+    return QStringLiteral("Orvanta v%1.%2").arg(build::programVersionMajor).arg(build::programVersionMinor);
+}
+
+PageOptions Form1::pageOptions() const
+{
+    PageOptions options;
+    const FileList &files = m_filesTab->files();
+    options.folder = files.folder();
+    options.fileName = m_textTab->fileName().text();
+    options.pageTitle = m_textTab->pageTitle().text();
+    options.statusText = m_textTab->statusText().text();
+    options.rightClickText = m_textTab->rightClickText().text();
+    options.openMessage = m_textTab->openMessage().text();
+    options.closeMessage = m_textTab->closeMessage().text();
+    options.imageWidth = m_settingsTab->imageWidth().text();
+    options.imageHeight = m_settingsTab->imageHeight().text();
+    options.backColorHex = m_backColourCode->text();
+    options.textColorHex = m_textColourCode->text();
+    options.backgroundImagePath = m_pickers->picture().path;
+    options.backgroundImageName = m_pickers->picture().name;
+    options.backgroundSoundName = m_pickers->sound().name;
+
+    static const FileType types[] = {FileType::Graphics, FileType::Archives, FileType::Html,
+                                     FileType::Media,    FileType::PdfDoc,   FileType::Text};
+    for (int i = 0; i < 6; ++i) {
+        if (m_filesTab->option(i).isChecked())
+            options.fileType = types[i];
+    }
+
+    options.customImageSize = m_settingsTab->customImageSize().isChecked();
+    options.namesAsLinks = m_settingsTab->namesAsLinks().isChecked();
+    options.useBackgroundImage = m_settingsTab->backgroundImage().isChecked();
+    options.colorChooser = m_scriptsTab->colorChooser().isChecked();
+    options.insertDate = m_settingsTab->insertDate().isChecked();
+    options.linksInNewWindow = m_settingsTab->linksInNewWindow().isChecked();
+    options.shadowTitle = m_scriptsTab->shadowTitle().isChecked();
+    options.wavyTitle = m_scriptsTab->wavyTitle().isChecked();
+    options.scrollingStatus = m_scriptsTab->scrollingStatus().isChecked();
+    options.useBackgroundSound = m_settingsTab->backgroundSound().isChecked();
+    options.openAlert = m_scriptsTab->openAlert().isChecked();
+    options.blockRightClick = m_scriptsTab->blockRightClick().isChecked();
+    options.fixedStatus = m_scriptsTab->fixedStatus().isChecked();
+    options.closeAlert = m_scriptsTab->closeAlert().isChecked();
+    options.openWhenDone = m_filesTab->openWhenDone().isChecked();
+    return options;
+}
+
+void Form1::currentTabChanged(int index)
+{
+    const bool about = index == aboutTabIndex;
+    m_create->setText(about ? aboutCaption : createCaption);
+    m_create->setEnabled(!about);
+
+    // One focus order for the whole window: the tab control first, then the tab in front.
+    QWidget *previous = m_tabs;
+    if (index >= 0 && index < m_pages.size()) {
+        for (QWidget *next : m_pages.at(index)->focusOrder(m_create)) {
+            QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+}
+
+void Form1::createPage()
+{
+    PageOptions options = pageOptions();
+    GeneratePage(options, *m_runHost);
 }

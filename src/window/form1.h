@@ -1,12 +1,58 @@
 #pragma once
 
+#include "window/window_services.h"
+
 #include <QWidget>
 
-// The program's one window.
+#include <memory>
+
+class AboutTab;
+class FilesTab;
+class FolderBrowser;
+class OptionInterlocks;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class ResourcePickers;
+class ScriptsTab;
+class SettingsTab;
+class TabPage;
+class TextTab;
+class WindowRunHost;
+struct PageOptions;
+
+// The program's one window: five tabs of options and the button that writes the page. It assembles the
+// tabs and the classes that hold their rules; every control keeps its own name as its object name.
 class Form1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(const WindowServices &services, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // A fresh record filled from the controls, as the create button takes it.
+    PageOptions pageOptions() const;
+
+    static QString caption();
+
+private:
+    void currentTabChanged(int index);
+    void createPage();
+
+    WindowServices m_services;
+    QTabWidget *m_tabs;
+    FilesTab *m_filesTab;
+    SettingsTab *m_settingsTab;
+    ScriptsTab *m_scriptsTab;
+    TextTab *m_textTab;
+    AboutTab *m_aboutTab;
+    QList<TabPage *> m_pages;
+    QPushButton *m_create;
+    QLineEdit *m_backColourCode;
+    QLineEdit *m_textColourCode;
+    FolderBrowser *m_browser;
+    OptionInterlocks *m_interlocks;
+    ResourcePickers *m_pickers;
+    std::unique_ptr<WindowRunHost> m_runHost;
 };

@@ -1,0 +1,112 @@
+#include "window/files_tab.h"
+
+#include "window/drive_list.h"
+#include "window/etched_line.h"
+#include "window/file_list.h"
+#include "window/folder_list.h"
+#include "window/twips.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct OptionPlace
+{
+    const char *name;
+    const char *caption;
+    QRect place;
+};
+
+} // namespace
+
+FilesTab::FilesTab(QWidget *parent) : TabPage("f1", parent)
+{
+    QFrame *f1 = frame();
+
+    m_drives = new DriveList(f1);
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->setGeometry(twipsRect(120, 240, 2655, 315));
+
+    m_folders = new FolderList(f1);
+    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setGeometry(twipsRect(120, 720, 2655, 2790));
+
+    m_optionFrame = new QFrame(f1);
+    m_optionFrame->setObjectName(QStringLiteral("Frame6"));
+    m_optionFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_optionFrame->setGeometry(twipsRect(135, 3480, 2655, 945));
+
+    const OptionPlace options[] = {
+        {"Option1", "Графика", twipsRect(120, 150, 1095, 255)},
+        {"Option2", "Архивы", twipsRect(120, 390, 975, 255)},
+        {"Option3", "HTML", twipsRect(1320, 150, 855, 255)},
+        {"Option4", "Медиа", twipsRect(1320, 390, 855, 255)},
+        {"Option5", "PDF, DOC", twipsRect(1320, 630, 1095, 255)},
+        {"Option6", "Текст", twipsRect(120, 630, 1095, 255)},
+    };
+    for (std::size_t i = 0; i < m_options.size(); ++i) {
+        auto *button = new QRadioButton(QString::fromUtf8(options[i].caption), m_optionFrame);
+        button->setObjectName(QString::fromLatin1(options[i].name));
+        button->setGeometry(options[i].place);
+        button->installEventFilter(this);
+        m_options[i] = button;
+    }
+    m_options[0]->setChecked(true);
+
+    m_files = new FileList(f1);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setGeometry(twipsRect(2880, 240, 2775, 3210));
+    m_files->setPattern(QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
+
+    m_selectAll = new QPushButton(QStringLiteral("Выделить всё"), f1);
+    m_selectAll->setObjectName(QStringLiteral("Command2"));
+    m_selectAll->setGeometry(twipsRect(2880, 3600, 1335, 375));
+    m_selectAll->setAutoDefault(false);
+    connect(m_selectAll, &QPushButton::clicked, m_files, &FileList::markAll);
+
+    m_clearAll = new QPushButton(QStringLiteral("Очистить всё"), f1);
+    m_clearAll->setObjectName(QStringLiteral("Command3"));
+    m_clearAll->setGeometry(twipsRect(4320, 3600, 1335, 375));
+    m_clearAll->setAutoDefault(false);
+    connect(m_clearAll, &QPushButton::clicked, m_files, &FileList::clearAll);
+
+    EtchedLine::placeRule(f1, "Line4", "Line3", 2880, 5640, 4080);
+
+    // The caption stands on the left and the box at the right end.
+    m_openWhenDone = new QCheckBox(QStringLiteral("Открыть файл после создания"), f1);
+    m_openWhenDone->setObjectName(QStringLiteral("Check15"));
+    m_openWhenDone->setLayoutDirection(Qt::RightToLeft);
+    m_openWhenDone->setGeometry(twipsRect(2850, 4200, 2775, 255));
+    m_openWhenDone->setChecked(true);
+}
+
+QList<QWidget *> FilesTab::focusOrder(QWidget *createButton) const
+{
+    QList<QWidget *> order{m_drives, m_folders, m_files};
+    for (QRadioButton *button : m_options)
+        order.append(button);
+    order << m_selectAll << m_clearAll << createButton << m_openWhenDone;
+    return order;
+}
+
+bool FilesTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *button = qobject_cast<QRadioButton *>(watched);
+        if (button && !button->isChecked() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            for (QRadioButton *selected : m_options) {
+                if (selected->isChecked()) {
+                    selected->setFocus(reason);
+                    return true;
+                }
+            }
+        }
+    }
+    return TabPage::eventFilter(watched, event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "window/tab_page.h"
+
+#include <array>
+
+class DriveList;
+class FileList;
+class FolderList;
+class QCheckBox;
+class QFrame;
+class QPushButton;
+class QRadioButton;
+
+// The Files tab: drive, folder and file lists, the six file-type buttons, select all / clear all and the
+// box that opens the page once it is written.
+class FilesTab : public TabPage
+{
+    Q_OBJECT
+
+public:
+    explicit FilesTab(QWidget *parent = nullptr);
+
+    DriveList &drives() const { return *m_drives; }
+    FolderList &folders() const { return *m_folders; }
+    FileList &files() const { return *m_files; }
+
+    // Option1 to Option6, by number minus one.
+    QRadioButton &option(int index) const { return *m_options.at(std::size_t(index)); }
+    QCheckBox &openWhenDone() const { return *m_openWhenDone; }
+
+    QList<QWidget *> focusOrder(QWidget *createButton) const override;
+
+protected:
+    // Tab into the group of file-type buttons lands on the selected one.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    DriveList *m_drives;
+    FolderList *m_folders;
+    FileList *m_files;
+    QFrame *m_optionFrame;
+    std::array<QRadioButton *, 6> m_options{};
+    QPushButton *m_selectAll;
+    QPushButton *m_clearAll;
+    QCheckBox *m_openWhenDone;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+
+// One page of the tab control: an etched frame without caption that holds the tab's controls. The frame
+// stands at a fixed place in the tab control's coordinates, just below the tab strip, wherever the
+// style puts the page itself.
+class TabPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TabPage(const char *frameName, QWidget *parent = nullptr);
+
+    QFrame *frame() const { return m_frame; }
+
+    // The controls that take the focus while this tab is in front, in order; the create button, which
+    // lies outside the tab control, at the place given.
+    virtual QList<QWidget *> focusOrder(QWidget *createButton) const = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QFrame *m_frame;
+};

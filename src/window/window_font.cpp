@@ -1,0 +1,12 @@
+#include "window/window_font.h"
+
+#include <QStringList>
+
+QFont windowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}

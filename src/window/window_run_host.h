@@ -1,0 +1,36 @@
+#pragma once
+
+#include "page/run_host.h"
+
+class FileList;
+class QCheckBox;
+
+// What a page run needs of the window, over the window's own controls.
+class WindowRunHost : public RunHost
+{
+public:
+    WindowRunHost(QCheckBox &backgroundImage, FileList &files, platform::MessageBoxes &boxes,
+                  platform::Shell &shell);
+    // Puts the normal pointer back should a run end without doing so.
+    ~WindowRunHost() override;
+    WindowRunHost(const WindowRunHost &) = delete;
+    WindowRunHost &operator=(const WindowRunHost &) = delete;
+
+    void setBusyPointer(bool busy) override;
+    void uncheckBackgroundImage() override;
+    void setListPattern(const QString &pattern) override;
+    QString listFolder() const override;
+    QStringList markedItems() const override;
+    void refreshList() override;
+    platform::MessageBoxes &messageBoxes() override { return m_boxes; }
+    platform::Shell &shell() override { return m_shell; }
+
+    bool isBusy() const { return m_busy; }
+
+private:
+    QCheckBox &m_backgroundImage;
+    FileList &m_files;
+    platform::MessageBoxes &m_boxes;
+    platform::Shell &m_shell;
+    bool m_busy = false;
+};

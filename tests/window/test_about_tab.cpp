@@ -1,0 +1,153 @@
+// The About tab: the icon, the version label, the texts, the two links, and the create button's caption
+// and enabling by the tab in front.
+#include "form1_fixture.h"
+
+#include "build_config.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+class TestAboutTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void texts_data();
+    void texts();
+    void versionLabelLooks();
+    void icon();
+    void links_data();
+    void links();
+    void createButtonByTab_data();
+    void createButtonByTab();
+};
+
+void TestAboutTab::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor plain = QApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("version") << "Label15"
+                             << "Orvanta v3.0.26" << QColor(0x00, 0x00, 0x80);
+    QTest::newRow("description") << "Label13"
+                                 << "Программа для моментального создания HTML документов с возможностью "
+                                    "вставки графики, архивов, файлов "
+                                    "мультимедиа, текстовых файлов и прочих документов. Есть функции "
+                                    "использования различных спецэффектов."
+                                 << plain;
+    QTest::newRow("advertisers") << "Label17"
+                                 << "Если Вы хотите разместить рекламу или баннер в данной программе, со "
+                                    "своими предложениями обращайтесь на "
+                                    "электронный адрес автора. Все подробности на сайте программы."
+                                 << QColor(0x80, 0x00, 0x00);
+    QTest::newRow("web link") << "Label12"
+                              << "https://kelvane.example/orvanta/" << QColor(0x00, 0x00, 0xC0);
+    QTest::newRow("mail link") << "Label11"
+                               << "e-mail: orvanta@kelvane.example" << QColor(0x00, 0x00, 0xC0);
+}
+
+void TestAboutTab::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+
+    Form1Fixture f;
+    auto *label = f.control<QLabel>(name);
+    QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("f6"));
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QVERIFY(label->alignment() & Qt::AlignHCenter);
+}
+
+void TestAboutTab::versionLabelLooks()
+{
+    Form1Fixture f;
+    auto *label = f.control<QLabel>(QStringLiteral("Label15"));
+    QVERIFY(label->font().bold());
+    QVERIFY(!label->autoFillBackground());
+    // The window caption stops after the minor version.
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvanta v3.0"));
+}
+
+void TestAboutTab::icon()
+{
+    Form1Fixture f;
+    auto *image = f.control<QLabel>(QStringLiteral("Image1"));
+    QCOMPARE(image->pixmap().size(), QSize(32, 32));
+    const QImage shown = image->pixmap().toImage();
+    const QImage windowIcon = f.window->windowIcon().pixmap(QSize(32, 32)).toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), windowIcon.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestAboutTab::links_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("web site") << "Label12"
+                              << " Посетите сайт программы!!! "
+                              << "https://kelvane.example/orvanta/";
+    QTest::newRow("mail") << "Label11"
+                          << " Пишите!!! "
+                          << "mailto:orvanta@kelvane.example?Subject=Orvanta v3.0.26";
+}
+
+void TestAboutTab::links()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, target);
+
+    Form1Fixture f;
+    QLabel *link = f.control<QLabel>(name);
+    QCOMPARE(link->toolTip(), toolTip);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(link->font().underline());
+    const QFontMetrics metrics(link->font());
+    QVERIFY2(metrics.horizontalAdvance(link->text()) <= link->contentsRect().width(), "the link shows whole");
+
+    f.tabs()->setCurrentIndex(4);
+    f.mouseClick(name);
+    QCOMPARE(f.shell.opened(), QStringList{target});
+    QVERIFY(f.boxes.boxes().isEmpty());
+}
+
+// tabs: the tabs brought to the front in turn; then the create button's caption and enabling.
+void TestAboutTab::createButtonByTab_data()
+{
+    QTest::addColumn<QList<int>>("tabs");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+
+    const QString create = QStringLiteral("Создать HTML файл");
+    const QString about = QStringLiteral("Kelvane®  Orvanta");
+    QTest::newRow("start") << QList<int>{} << create << true;
+    QTest::newRow("settings") << QList<int>{1} << create << true;
+    QTest::newRow("scripts") << QList<int>{2} << create << true;
+    QTest::newRow("texts") << QList<int>{3} << create << true;
+    QTest::newRow("about") << QList<int>{4} << about << false;
+    QTest::newRow("about, then files") << QList<int>{4, 0} << create << true;
+    QTest::newRow("about, then texts") << QList<int>{4, 3} << create << true;
+    QTest::newRow("scripts, then about") << QList<int>{2, 4} << about << false;
+}
+
+void TestAboutTab::createButtonByTab()
+{
+    QFETCH(QList<int>, tabs);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+
+    Form1Fixture f;
+    for (int tab : tabs)
+        f.tabs()->setCurrentIndex(tab);
+    auto *create = f.control<QPushButton>(QStringLiteral("Command1"));
+    QCOMPARE(create->text(), caption);
+    QCOMPARE(create->isEnabled(), enabled);
+}
+
+QTEST_MAIN(TestAboutTab)
+#include "test_about_tab.moc"

@@ -1,0 +1,219 @@
+// The whole road through the window: a folder of photographs, files marked by clicks, a title typed,
+// the date ticked, the create button pressed, and the page on disk byte for byte.
+#include "form1_fixture.h"
+
+#include "platform/long_date.h"
+#include "window/file_list.h"
+#include "window/folder_list.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <iconv.h>
+
+namespace {
+
+// The expected text in windows-1251 through glibc's converter, lines ended with CR LF.
+QByteArray windows1251Lines(const QStringList &lines)
+{
+    const QByteArray utf8 = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    iconv_t converter = iconv_open("WINDOWS-1251", "UTF-8");
+    if (converter == iconv_t(-1))
+        qFatal("no iconv for WINDOWS-1251");
+    QByteArray in = utf8;
+    QByteArray out(in.size() * 2 + 16, '\0');
+    char *inPointer = in.data();
+    size_t inLeft = size_t(in.size());
+    char *outPointer = out.data();
+    size_t outLeft = size_t(out.size());
+    if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == size_t(-1))
+        qFatal("text outside windows-1251");
+    iconv_close(converter);
+    out.resize(out.size() - int(outLeft));
+    return out;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Types the text into the box key by key, as the user would.
+void type(QWidget *box, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void makeFiles(const QTemporaryDir &folder, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write("\xFF\xD8\xFF\xE0 picture") < 0)
+            qFatal("cannot write %s", qPrintable(name));
+    }
+}
+
+} // namespace
+
+class TestForm1PageRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void threePhotographs();
+    void markedFilesOfTheWiderPatternStay();
+    void failedRunIsReportedAndTheWindowGoesOn();
+
+private:
+    static void showFilesTab(Form1Fixture &f);
+    static void clickItem(Form1Fixture &f, int index);
+};
+
+void TestForm1PageRun::showFilesTab(Form1Fixture &f)
+{
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.tabs()->setCurrentIndex(0);
+}
+
+void TestForm1PageRun::clickItem(Form1Fixture &f, int index)
+{
+    auto *files = f.control<FileList>(QStringLiteral("File1"));
+    const QRect place = files->visualRect(files->model()->index(index, 0));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+}
+
+void TestForm1PageRun::threePhotographs()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    makeFiles(folder, {"sea.jpg", "cat.jpg", "dog.jpg", "notes.txt"});
+
+    Form1Fixture f;
+    showFilesTab(f);
+    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    auto *files = f.control<FileList>(QStringLiteral("File1"));
+    QCOMPARE(files->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        clickItem(f, i);
+    QCOMPARE(files->markedItems(), (QStringList{"cat.jpg", "dog.jpg", "sea.jpg"}));
+
+    f.tabs()->setCurrentIndex(3);
+    QLineEdit *title = f.edit(QStringLiteral("Text1"));
+    title->selectAll();
+    type(title, QStringLiteral("Наши фото"));
+    QCOMPARE(title->text(), QStringLiteral("Наши фото"));
+    f.tabs()->setCurrentIndex(1);
+    f.click(QStringLiteral("Check5"));
+    const QString longDate = platform::todayLongDate();
+    f.click(QStringLiteral("Command1"));
+
+    const QString page = folder.filePath(QStringLiteral("index.html"));
+    const QByteArray expected = windows1251Lines({
+        QStringLiteral("<html>"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"),
+        QStringLiteral("<meta name=\"GENERATOR\" content=\"Kelvane® Orvanta v3.0.26\">"),
+        QStringLiteral("<title>Наши фото</title>"),
+        QStringLiteral("</head>"),
+        QStringLiteral(
+            "<body  bgcolor=\"#FFFFFF\" style=\"color:#000000\" link=\"#000000\" vlink=\"#000000\" "
+            "alink=\"#000000\"; >"),
+        QStringLiteral("<p align=\"center\"><b><font size=\"5\">Наши фото</font></b><br>"),
+        QStringLiteral("<p align=\"center\"><b><font size=\"3\">") + longDate +
+            QStringLiteral("</font></b></p>"),
+        QStringLiteral("<hr width=\"98%\" color=\"#000000\" size=\"1\">"),
+        QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"cat.jpg\" alt=\"cat.jpg\"></p>"),
+        QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"dog.jpg\" alt=\"dog.jpg\"></p>"),
+        QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"sea.jpg\" alt=\"sea.jpg\"></p>"),
+        QStringLiteral("</p>"),
+        QStringLiteral("<hr width=\"98%\" color=\"#000000\" size=\"1\">"),
+        QStringLiteral("<p align=\"center\"><font size=\"1\">Создано с помощью программы<br></font><a "
+                       "href=\"https://kelvane.example/orvanta/\" target=\"_blank\"><font "
+                       "size=\"1\">&quot;Orvanta&quot;</a></font></p>"),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    });
+    QCOMPARE(readAll(page), expected);
+
+    QCOMPARE(f.boxes.boxes().size(), 1);
+    QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
+    QCOMPARE(f.boxes.boxes().at(0).title, QStringLiteral("index.html"));
+    QCOMPARE(f.boxes.boxes().at(0).text, QStringLiteral("Документ готов!"));
+    QCOMPARE(f.shell.opened(), QStringList{page});
+    QVERIFY(!QApplication::overrideCursor());
+    // Only the page was written into the folder, and the list still shows the marks.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"cat.jpg", "dog.jpg", "index.html", "notes.txt", "sea.jpg"}));
+    QCOMPARE(files->markedItems(), (QStringList{"cat.jpg", "dog.jpg", "sea.jpg"}));
+}
+
+// After graphics was chosen again the list holds the six graphics patterns; the run re-applies the
+// graphics pattern and must not drop the marked .png and .tiff files.
+void TestForm1PageRun::markedFilesOfTheWiderPatternStay()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    makeFiles(folder, {"a.png", "b.jpg", "c.tiff", "d.gif"});
+
+    Form1Fixture f;
+    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.click(QStringLiteral("Option2"));
+    f.click(QStringLiteral("Option1"));
+    auto *files = f.control<FileList>(QStringLiteral("File1"));
+    QCOMPARE(files->count(), 4);
+    for (int i = 0; i < files->count(); ++i)
+        files->setMarked(i, files->item(i) != QStringLiteral("d.gif"));
+    f.click(QStringLiteral("Check15")); // nothing is opened
+    f.click(QStringLiteral("Command1"));
+
+    const QByteArray page = readAll(folder.filePath(QStringLiteral("index.html")));
+    for (const char *name : {"a.png", "b.jpg", "c.tiff"}) {
+        const QByteArray line = QByteArray("<p align=\"center\"><img border=\"0\" src=\"") + name +
+                                "\" alt=\"" + name + "\"></p>\r\n";
+        QVERIFY2(page.contains(line), name);
+    }
+    QVERIFY(!page.contains("d.gif"));
+    QCOMPARE(files->markedItems(), (QStringList{"a.png", "b.jpg", "c.tiff"}));
+    QVERIFY(f.shell.opened().isEmpty());
+    QCOMPARE(f.boxes.boxes().size(), 1);
+}
+
+void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    makeFiles(folder, {"a.jpg"});
+
+    Form1Fixture f;
+    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.control<FileList>(QStringLiteral("File1"))->markAll();
+    f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("missing/index"));
+    f.click(QStringLiteral("Command1"));
+
+    QCOMPARE(f.boxes.boxes().size(), 1);
+    QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("warning"));
+    QCOMPARE(f.boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
+    QVERIFY(f.boxes.boxes().at(0).text.contains(folder.filePath(QStringLiteral("missing/index.html"))));
+    QVERIFY(f.shell.opened().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"a.jpg"});
+
+    // The window goes on: the next run with a good name works.
+    f.boxes.clear();
+    f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("index"));
+    f.click(QStringLiteral("Command1"));
+    QCOMPARE(f.boxes.boxes().size(), 1);
+    QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("index.html"))));
+}
+
+QTEST_MAIN(TestForm1PageRun)
+#include "test_form1_page_run.moc"

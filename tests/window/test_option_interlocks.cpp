@@ -1,0 +1,182 @@
+// The rules between options: the pairs of boxes that exclude each other and the link and size group
+// with the file-type buttons, each as a table of user actions and the state they lead to.
+#include "form1_fixture.h"
+
+#include "window/file_list.h"
+
+#include <QRadioButton>
+
+namespace {
+
+const QStringList allBoxes{"Check1",  "Check2",  "Check3",  "Check4",  "Check5",
+                           "Check6",  "Check7",  "Check8",  "Check9",  "Check10",
+                           "Check11", "Check12", "Check13", "Check14", "Check15"};
+
+QStringList checkedBoxes(const Form1Fixture &f)
+{
+    QStringList checked;
+    for (const QString &name : allBoxes) {
+        if (f.box(name)->isChecked())
+            checked << name;
+    }
+    return checked;
+}
+
+} // namespace
+
+class TestOptionInterlocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exclusivePairs_data();
+    void exclusivePairs();
+    void linkAndSizeGroup_data();
+    void linkAndSizeGroup();
+    void changesFromCodeRunTheHandlers();
+};
+
+// clicks: boxes the user clicks in this order; checked: every box checked afterwards.
+void TestOptionInterlocks::exclusivePairs_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("checked");
+
+    QTest::newRow("wavy title while shadowed")
+        << QStringList{"Check7", "Check8"} << QStringList{"Check8", "Check15"};
+    QTest::newRow("shadowed title while wavy")
+        << QStringList{"Check8", "Check7"} << QStringList{"Check7", "Check15"};
+    QTest::newRow("scrolling status while fixed")
+        << QStringList{"Check13", "Check9"} << QStringList{"Check9", "Check15"};
+    QTest::newRow("fixed status while scrolling")
+        << QStringList{"Check9", "Check13"} << QStringList{"Check13", "Check15"};
+    QTest::newRow("both pairs at once") << QStringList{"Check7", "Check9", "Check8", "Check13"}
+                                        << QStringList{"Check8", "Check13", "Check15"};
+    QTest::newRow("unchecking the shadowed title changes nothing else")
+        << QStringList{"Check7", "Check9", "Check4", "Check7"} << QStringList{"Check4", "Check9", "Check15"};
+    QTest::newRow("unchecking the wavy title changes nothing else")
+        << QStringList{"Check8", "Check13", "Check8"} << QStringList{"Check13", "Check15"};
+    QTest::newRow("unchecking the status boxes changes nothing else")
+        << QStringList{"Check7", "Check9", "Check9", "Check13", "Check13"}
+        << QStringList{"Check7", "Check15"};
+    QTest::newRow("unchecking the colour chooser changes nothing else")
+        << QStringList{"Check4", "Check12", "Check4"} << QStringList{"Check12", "Check15"};
+    QTest::newRow("the boxes without rules stand alone")
+        << QStringList{"Check5", "Check6", "Check11", "Check12", "Check14", "Check15"}
+        << QStringList{"Check5", "Check6", "Check11", "Check12", "Check14"};
+}
+
+void TestOptionInterlocks::exclusivePairs()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, checked);
+
+    Form1Fixture f;
+    for (const QString &name : clicks)
+        f.click(name);
+    QStringList expected = checked;
+    expected.sort();
+    QStringList actual = checkedBoxes(f);
+    actual.sort();
+    QCOMPARE(actual, expected);
+    QVERIFY(f.fileDialog.showings().isEmpty());
+}
+
+// clicks: boxes and option buttons the user clicks in this order; then the state of the group and the
+// list's pattern.
+void TestOptionInterlocks::linkAndSizeGroup_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("check2Checked");
+    QTest::addColumn<bool>("check2Enabled");
+    QTest::addColumn<bool>("check1Checked");
+    QTest::addColumn<bool>("check1Enabled");
+    QTest::addColumn<bool>("sizeBoxesEnabled");
+    QTest::addColumn<QString>("pattern");
+
+    const QString start = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp");
+    const QString graphics = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff");
+    const QString archives = QStringLiteral("*.zip;*.rar;*.arj;*.lzh");
+    const QString html = QStringLiteral("*.htm;*.html;*.shtml");
+    const QString media = QStringLiteral("*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg");
+    const QString documents = QStringLiteral("*.pdf;*.doc;*.rtf");
+    const QString text = QStringLiteral("*.txt;*.nfo;*.diz");
+
+    QTest::newRow("start") << QStringList{} << false << true << false << true << false << start;
+    QTest::newRow("special size") << QStringList{"Check1"} << false << true << true << true << true << start;
+    QTest::newRow("special size off again")
+        << QStringList{"Check1", "Check1"} << false << true << false << true << false << start;
+    QTest::newRow("names as links") << QStringList{"Check2"} << true << true << false << false << false
+                                    << start;
+    QTest::newRow("names as links over the special size")
+        << QStringList{"Check1", "Check2"} << true << true << false << false << false << start;
+    QTest::newRow("names as links off: size enabled, not checked")
+        << QStringList{"Check1", "Check2", "Check2"} << false << true << false << true << false << start;
+    QTest::newRow("the disabled size box takes no click")
+        << QStringList{"Check2", "Check1"} << true << true << false << false << false << start;
+    QTest::newRow("special size, then archives")
+        << QStringList{"Check1", "Option2"} << true << false << false << false << false << archives;
+    QTest::newRow("archives, then graphics again")
+        << QStringList{"Check1", "Option2", "Option1"} << false << true << false << true << false << graphics;
+    QTest::newRow("HTML") << QStringList{"Option3"} << true << false << false << false << false << html;
+    QTest::newRow("media") << QStringList{"Option4"} << true << false << false << false << false << media;
+    QTest::newRow("PDF, DOC") << QStringList{"Option5"} << true << false << false << false << false
+                              << documents;
+    QTest::newRow("text") << QStringList{"Option6"} << true << false << false << false << false << text;
+    QTest::newRow("HTML, then media")
+        << QStringList{"Option3", "Option4"} << true << false << false << false << false << media;
+    QTest::newRow("names as links, media, graphics")
+        << QStringList{"Check2", "Option4", "Option1"} << false << true << false << true << false << graphics;
+    QTest::newRow("the disabled link box takes no click")
+        << QStringList{"Option6", "Check2"} << true << false << false << false << false << text;
+}
+
+void TestOptionInterlocks::linkAndSizeGroup()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, check2Checked);
+    QFETCH(bool, check2Enabled);
+    QFETCH(bool, check1Checked);
+    QFETCH(bool, check1Enabled);
+    QFETCH(bool, sizeBoxesEnabled);
+    QFETCH(QString, pattern);
+
+    Form1Fixture f;
+    for (const QString &name : clicks)
+        f.click(name);
+    QCOMPARE(f.box(QStringLiteral("Check2"))->isChecked(), check2Checked);
+    QCOMPARE(f.box(QStringLiteral("Check2"))->isEnabled(), check2Enabled);
+    QCOMPARE(f.box(QStringLiteral("Check1"))->isChecked(), check1Checked);
+    QCOMPARE(f.box(QStringLiteral("Check1"))->isEnabled(), check1Enabled);
+    QCOMPARE(f.edit(QStringLiteral("Text3"))->isEnabled(), sizeBoxesEnabled);
+    QCOMPARE(f.edit(QStringLiteral("Text4"))->isEnabled(), sizeBoxesEnabled);
+    QCOMPARE(f.control<FileList>(QStringLiteral("File1"))->pattern(), pattern);
+    // The size boxes keep their texts through every change.
+    QCOMPARE(f.edit(QStringLiteral("Text3"))->text(), QStringLiteral("120"));
+    QCOMPARE(f.edit(QStringLiteral("Text4"))->text(), QStringLiteral("90"));
+    // The record follows the boxes.
+    QCOMPARE(f.window->pageOptions().namesAsLinks, check2Checked);
+    QCOMPARE(f.window->pageOptions().customImageSize, check1Checked);
+}
+
+// A change made by code runs the box's rules nested, as a click would, also on a disabled box.
+void TestOptionInterlocks::changesFromCodeRunTheHandlers()
+{
+    Form1Fixture f;
+    f.click(QStringLiteral("Check1"));
+    QVERIFY(f.edit(QStringLiteral("Text3"))->isEnabled());
+    f.box(QStringLiteral("Check2"))->setChecked(true);
+    QVERIFY(!f.box(QStringLiteral("Check1"))->isChecked());
+    QVERIFY(!f.edit(QStringLiteral("Text3"))->isEnabled());
+
+    f.box(QStringLiteral("Check7"))->setChecked(true);
+    f.box(QStringLiteral("Check8"))->setChecked(true);
+    QVERIFY(!f.box(QStringLiteral("Check7"))->isChecked());
+    // Setting the state a box already has runs nothing.
+    f.box(QStringLiteral("Check8"))->setChecked(true);
+    QVERIFY(f.box(QStringLiteral("Check8"))->isChecked());
+    QVERIFY(!f.box(QStringLiteral("Check7"))->isChecked());
+}
+
+QTEST_MAIN(TestOptionInterlocks)
+#include "test_option_interlocks.moc"
