@@ -23,6 +23,6 @@ int main(int argc, char **argv)
     window.setWindowTitle(QStringLiteral("Orvanta v3.0"));
     window.setFixedSize(width, height);
     window.show();
-    atFirstIdle([&] { reportIdleAndExit(sinceStart); });
+    atFirstPaintAndIdle(window, [&] { reportIdleAndExit(sinceStart); });
     return app.exec();
 }

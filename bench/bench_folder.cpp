@@ -3,7 +3,6 @@
 #include "page/generate_page.h"
 #include "platform/folder_entries.h"
 
-
 #include <algorithm>
 
 #include <cstdio>

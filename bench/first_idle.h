@@ -4,10 +4,15 @@
 
 #include <functional>
 
-// Calls then() the first time the event loop has nothing left to do and is about to wait: every
-// posted event, layout and paint of the window shown so far is done.
-void atFirstIdle(std::function<void()> then);
+class QWidget;
 
-// Prints "idle ms=..." (since the clock started) and ends the process at once, so the measured run
+// Calls then() once the widget has been painted for the first time and the event loop has then run
+// out of work: a zero timer fires only after every event already queued.
+void atFirstPaintAndIdle(QWidget &widget, std::function<void()> then);
+
+// Calls then() the next time the event loop has run out of work.
+void atIdle(std::function<void()> then);
+
+// Prints "idle ns=..." (since the clock started) and ends the process at once, so the measured run
 // ends at the idle point and not after the teardown.
 [[noreturn]] void reportIdleAndExit(const QElapsedTimer &sinceStart, const char *extra = "");

@@ -119,7 +119,7 @@ class Targets:
     def add(self, size, what, value, limit, unit="x"):
         met = value <= limit
         self.lines.append(
-            f"  {size:>7,} files  {what:58s} {value:9.3f} {unit} (target <= {limit:g}) "
+            f"  {(f'{size:,} files' if size else 'window'):>13s}  {what:58s} {value:9.3f} {unit} (target <= {limit:g}) "
             f"{'met' if met else 'MISSED'}"
         )
 
@@ -229,6 +229,37 @@ def bench_list(args, bench_dir, folder, count, table, targets, figures, env):
                 max(gaps[k] for k in ("fill", "markAll", "clearAll", "pattern", "patternBack")) * 1000, 100, "ms")
 
 
+def bench_window(args, bench_dir, folder, count, table, targets, env, start):
+    window_start = os.path.join(bench_dir, "orvanta_window_start")
+    bare_window = os.path.join(bench_dir, "orvanta_bare_window")
+    window, bare = start
+    listed = run_repeated([window_start, f"--folder={folder}"], args.repeat, env=env)
+    fill = statistics.median(once_value(out, "fill_ns") for out in listed.outputs) / 1e9
+    table.add("window: start, show, list this folder, idle", listed.wall, listed.peak, None, None,
+              f"x bare window: memory {listed.peak / bare.peak:.2f}; the fill itself {fill * 1000:.0f} ms")
+    if count >= 100000:
+        targets.add(count, "peak memory, window with the folder listed / bare window", listed.peak / bare.peak, 3)
+
+
+def bench_start(args, bench_dir, targets, env):
+    """The window from process start to shown and idle, beside a bare Qt window of the same size."""
+    window_start = os.path.join(bench_dir, "orvanta_window_start")
+    bare_window = os.path.join(bench_dir, "orvanta_bare_window")
+    window = run_repeated([window_start], max(args.repeat, 9), env=env)
+    size = next(w.split("=")[1] for w in window.output.split() if w.startswith("size="))
+    bare = run_repeated([bare_window, f"--size={size}"], max(args.repeat, 9), env=env)
+    print(f"\n== Start to shown and idle (offscreen, {size} pixels, median of {max(args.repeat, 9)} starts)")
+    table = Table()
+    table.add("bare Qt window of the same size", bare.wall, bare.peak, None, None,
+              f"in the process {median_once(bare) * 1000:.1f} ms")
+    table.add("Orvanta's window Form1", window.wall, window.peak, None, None,
+              f"x bare: time {window.wall / bare.wall:.2f}, memory {window.peak / bare.peak:.2f}; "
+              f"in the process {median_once(window) * 1000:.1f} ms")
+    table.print()
+    targets.add(0, "start to shown and idle / bare window", window.wall / bare.wall, 1.3)
+    return window, bare
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", default="build/bench", help="the benchmark build (cmake -DORVANTA_BENCH=ON)")
@@ -251,6 +282,7 @@ def main():
     root = tempfile.mkdtemp(prefix="orvanta-bench-")
     targets = Targets()
     try:
+        start = bench_start(args, bench_dir, targets, env)
         for count in sizes:
             folder = make_folder(root, count)
             print(f"\n== {count + specials:,} files ({count:,} photos + {specials} special names) in {folder}")
@@ -258,6 +290,7 @@ def main():
             figures = {}
             bench_page(args, bench_dir, root, folder, count, table, targets, figures)
             bench_list(args, bench_dir, folder, count, table, targets, figures, env)
+            bench_window(args, bench_dir, folder, count, table, targets, env, start)
             table.print()
             sys.stdout.flush()
             if not args.keep:
