@@ -79,8 +79,11 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds, const s
             continue;
 
         const QByteArrayView bytes(name);
-        if (!bytes.isValidUtf8())
+        if (!bytes.isValidUtf8()) {
+            if (isFile && wantFiles)
+                result.filesLeftOut.append(bytes.toByteArray());
             continue;
+        }
         const QString text = QString::fromUtf8(bytes);
         if (isFile)
             result.files.append(text);

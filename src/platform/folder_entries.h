@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,9 @@ struct FolderEntries
     QStringList files;
     // Folders and links to folders, without "." and "..", by the same rule for names.
     QStringList folders;
+    // The names of files left out because they are not valid UTF-8, as the bytes the folder holds, so
+    // the window can say which files it does not show.
+    QList<QByteArray> filesLeftOut;
     // False when the folder could not be opened (gone, no access, not a folder).
     bool readable = false;
 };

@@ -101,8 +101,12 @@ void FileList::read(bool keepMarks)
 
 void FileList::readDone()
 {
-    if (m_reader->isPending())
-        m_model->setFiles(m_reader->take(), m_keepMarks);
+    if (!m_reader->isPending())
+        return;
+    m_model->setFiles(m_reader->take(), m_keepMarks);
+    // Told once per folder opened, not again on each refresh.
+    if (!m_keepMarks && !m_reader->leftOut().isEmpty())
+        emit filesLeftOut(m_folder, m_reader->leftOut());
 }
 
 void FileList::waitForRead() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QListView>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,11 @@ public:
     QStringList markedItems() const;
     void markAll();
     void clearAll();
+
+signals:
+    // A new folder was read and files were left out because their names are not valid UTF-8: no
+    // text of such a name reaches the file, so it can be neither listed nor linked from a page.
+    void filesLeftOut(const QString &folder, const QList<QByteArray> &names);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

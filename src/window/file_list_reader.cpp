@@ -12,6 +12,7 @@ struct FileListReader::Job
     QString folder;
     std::atomic_bool stop{false};
     QStringList names;
+    QList<QByteArray> leftOut;
 };
 
 FileListReader::FileListReader(QObject *parent) : QObject(parent) {}
@@ -30,8 +31,10 @@ void FileListReader::start(const QString &folder)
     m_pending = true;
     const quint64 generation = ++m_generation;
     m_thread = std::thread([this, job, generation] {
-        QStringList names =
-            platform::readFolderEntries(job->folder, platform::EntryKinds::Files, &job->stop).files;
+        platform::FolderEntries entries =
+            platform::readFolderEntries(job->folder, platform::EntryKinds::Files, &job->stop);
+        QStringList names = std::move(entries.files);
+        job->leftOut = std::move(entries.filesLeftOut);
         if (job->stop.load())
             return;
         sortNames(names);
@@ -56,6 +59,7 @@ QStringList FileListReader::take()
     if (m_thread.joinable())
         m_thread.join();
     m_pending = false;
+    m_leftOut = std::move(m_job->leftOut);
     return std::move(m_job->names);
 }
 

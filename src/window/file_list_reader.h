@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,8 @@ public:
 
     // Waits for the read started last and takes its names; empty when none is pending.
     QStringList take();
+    // The files that the read taken last left out because their names are not valid UTF-8.
+    const QList<QByteArray> &leftOut() const { return m_leftOut; }
 
 signals:
     // The read started last is done: take() returns at once.
@@ -38,5 +42,6 @@ private:
     std::shared_ptr<Job> m_job;
     std::thread m_thread;
     bool m_pending = false;
+    QList<QByteArray> m_leftOut;
     quint64 m_generation = 0;
 };

@@ -1,0 +1,77 @@
+// The folder and file lists under odd names: a file whose name is not valid UTF-8 is left out of the
+// list, and the user is told which, once per folder opened.
+#include "support/fake_drives.h"
+#include "support/fake_message_boxes.h"
+#include "window/drive_list.h"
+#include "window/file_list.h"
+#include "window/folder_browser.h"
+#include "window/folder_list.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+class TestBrowsingFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesNotInUtf8AreToldOnce();
+};
+
+void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray base = QFile::encodeName(folder.path());
+    QList<QByteArray> paths = {base + "/good.jpg", base + "/bad\xff.jpg"};
+    for (int i = 0; i < 12; ++i)
+        paths.append(base + "/many-" + QByteArray::number(i).rightJustified(2, '0') + "-\xe9.jpg");
+    // QTemporaryDir cannot remove what no text names; these go by their bytes.
+    const auto remove = qScopeGuard([&] {
+        for (const QByteArray &path : paths)
+            ::unlink(path.constData());
+    });
+    for (const QByteArray &path : paths) {
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    fileList.setPattern(QStringLiteral("*.jpg"));
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start();
+    boxes.clear();
+
+    folderList.setPath(folder.path());
+    QCOMPARE(fileList.count(), 1);
+    QCOMPARE(fileList.item(0), QStringLiteral("good.jpg"));
+    QCOMPARE(boxes.boxes().size(), 1);
+    const QString text = boxes.boxes()[0].text;
+    QCOMPARE(boxes.boxes()[0].kind, QStringLiteral("warning"));
+    QCOMPARE(boxes.boxes()[0].title, QStringLiteral("Orvanta"));
+    QVERIFY2(text.startsWith(QStringLiteral("В папке «%1» есть файлы, имена которых не в кодировке UTF-8.")
+                                 .arg(folder.path())),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("«bad\\xFF.jpg»")), qPrintable(text));
+    // Ten names at most, then how many more.
+    QCOMPARE(text.count(QStringLiteral("\n«")), 10);
+    QVERIFY2(text.endsWith(QStringLiteral("\nи ещё 3.")), qPrintable(text));
+
+    fileList.refresh();
+    QCOMPARE(fileList.count(), 1);
+    QCOMPARE(boxes.boxes().size(), 1);
+}
+
+QTEST_MAIN(TestBrowsingFaults)
+#include "test_browsing_faults.moc"
