@@ -1,9 +1,7 @@
 #include "bench_folder.h"
 
 #include "page/generate_page.h"
-
-#include <QDir>
-#include <QDirIterator>
+#include "platform/folder_entries.h"
 
 #include <algorithm>
 
@@ -29,17 +27,22 @@ BenchFolder takeBenchArguments(int &argc, char **argv)
 
 QStringList graphicsFiles(const QString &folder)
 {
-    // Names only: a sorted QDir listing would build and keep a file information record per file,
-    // which would swamp the memory figures of the run itself.
-    const QStringList patterns = QString::fromLatin1(graphicsPattern).split(QLatin1Char(';'));
+    // Every part of the graphics pattern is "*.ext", so a check of the name's end is enough; this keeps
+    // the benchmark's own set-up small beside what it measures.
+    QStringList suffixes = QString::fromLatin1(graphicsPattern).split(QLatin1Char(';'));
+    for (QString &suffix : suffixes)
+        suffix.remove(0, 1);
     QStringList names;
-    QDirIterator it(folder, patterns, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        it.next();
-        names.append(it.fileName());
+    const QStringList files = platform::readFolderEntries(folder, platform::EntryKinds::Files).files;
+    for (const QString &name : files) {
+        for (const QString &suffix : suffixes) {
+            if (name.endsWith(suffix, Qt::CaseInsensitive)) {
+                names.append(name);
+                break;
+            }
+        }
     }
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -13,8 +13,8 @@ struct BenchFolder
 
 BenchFolder takeBenchArguments(int &argc, char **argv);
 
-// The files of the folder that the graphics pattern matches, in name order, as the run gets them
-// marked from the list.
+// The files of the folder that the graphics pattern matches, in code-unit order, standing
+// in for the marked items of the list.
 QStringList graphicsFiles(const QString &folder);
 
 // Elapsed nanoseconds of one call, printed by the single-shot mode so the script can read it.

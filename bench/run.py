@@ -119,7 +119,7 @@ class Targets:
     def add(self, size, what, value, limit, unit="x"):
         met = value <= limit
         self.lines.append(
-            f"  {size:>7,} files  {what:58s} {value:9.3f} {unit} (target <= {limit:g}) "
+            f"  {(f'{size:,} files' if size else 'window'):>13s}  {what:58s} {value:9.3f} {unit} (target <= {limit:g}) "
             f"{'met' if met else 'MISSED'}"
         )
 
@@ -129,11 +129,11 @@ class Targets:
             print(line)
 
 
-def google_benchmark(binary, folder, min_time, extra=()):
+def google_benchmark(binary, folder, min_time, extra=(), env=None):
     """Mean real time in seconds per benchmark name of one Google Benchmark run."""
     args = [binary, f"--folder={folder}", "--benchmark_format=json", f"--benchmark_min_time={min_time}"]
     args += list(extra)
-    result = run_process(args)
+    result = run_process(args, env=env)
     times = {}
     for entry in json.loads(result.output)["benchmarks"]:
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry.get("time_unit", "ns")]
@@ -189,6 +189,77 @@ def bench_page(args, bench_dir, root, folder, count, table, targets, figures):
     figures.update(cp=cp, tree=tree, run=run)
 
 
+def bench_list(args, bench_dir, folder, count, table, targets, figures, env):
+    list_bench = os.path.join(bench_dir, "orvanta_list_bench")
+    ls = run_repeated(["ls", "-1", folder], args.repeat)
+    times = google_benchmark(list_bench, folder, args.min_time, env=env)
+    fill = times["FileList/fill"]
+    fill_once = run_repeated([list_bench, f"--folder={folder}", "--once=fill"], args.repeat, env=env)
+    fill_run = run_repeated([list_bench, f"--folder={folder}", "--once=fill-run"], args.repeat, env=env)
+    idle = run_repeated([list_bench, f"--folder={folder}", "--once=idle"], 1, env=env)
+    freeze = run_process([list_bench, f"--folder={folder}", "--once=freeze"], env=env)
+    gaps = {}
+    for line in freeze.output.splitlines():
+        words = line.split()
+        if len(words) >= 3 and words[0] == "gap":
+            gaps[words[1]] = int(words[2].split("=")[1]) / 1000
+    os.remove(os.path.join(folder, "index.html"))
+
+    cp, tree = figures["cp"].wall, figures["tree"].wall
+    table.add("ls -1", ls.wall, ls.peak, cp, tree)
+    table.add("file list: fill (the window's own list)", fill, fill_once.peak, cp, tree,
+              f"x ls -1: {fill / ls.wall:.2f}; offscreen, 10 ms freeze gap {gaps['fill'] * 1000:.0f} ms")
+    table.add("  fill, as a process of its own", fill_once.wall, fill_once.peak, cp, tree, "start-up + fill")
+    table.add("  that process without the fill", idle.wall, idle.peak, cp, tree, "start-up, empty list shown")
+    for name, label, gap in (("markAll", "select all", "markAll"), ("clearAll", "clear all", "clearAll"),
+                             ("pattern", "a change of pattern", "pattern")):
+        seconds = times[f"FileList/{name}"]
+        table.add(f"  {label}", seconds, None, cp, tree,
+                  f"x fill: {seconds / fill:.2f}; freeze gap {gaps[gap] * 1000:.0f} ms")
+    run = median_once(fill_run)
+    table.add("fill + select all + GeneratePage + refresh", run, fill_run.peak, cp, tree,
+              f"in one process; freeze gap of the run {gaps['run'] * 1000:.0f} ms (busy pointer)")
+
+    if count >= 100000:
+        targets.add(count, "fill + whole run (100% marked) / tree -H", run / tree, 0.5)
+        targets.add(count, "list fill / ls -1", fill / ls.wall, 3)
+    for name, label in (("markAll", "select all"), ("clearAll", "clear all"), ("pattern", "pattern change")):
+        targets.add(count, f"{label} / one fill", times[f"FileList/{name}"] / fill, 1)
+    targets.add(count, "longest frozen frame while it fills, select/clear/pattern",
+                max(gaps[k] for k in ("fill", "markAll", "clearAll", "pattern", "patternBack")) * 1000, 100, "ms")
+
+
+def bench_window(args, bench_dir, folder, count, table, targets, env, start):
+    window_start = os.path.join(bench_dir, "orvanta_window_start")
+    bare_window = os.path.join(bench_dir, "orvanta_bare_window")
+    window, bare = start
+    listed = run_repeated([window_start, f"--folder={folder}"], args.repeat, env=env)
+    fill = statistics.median(once_value(out, "fill_ns") for out in listed.outputs) / 1e9
+    table.add("window: start, show, list this folder, idle", listed.wall, listed.peak, None, None,
+              f"x bare window: memory {listed.peak / bare.peak:.2f}; the fill itself {fill * 1000:.0f} ms")
+    if count >= 100000:
+        targets.add(count, "peak memory, window with the folder listed / bare window", listed.peak / bare.peak, 3)
+
+
+def bench_start(args, bench_dir, targets, env):
+    """The window from process start to shown and idle, beside a bare Qt window of the same size."""
+    window_start = os.path.join(bench_dir, "orvanta_window_start")
+    bare_window = os.path.join(bench_dir, "orvanta_bare_window")
+    window = run_repeated([window_start], max(args.repeat, 9), env=env)
+    size = next(w.split("=")[1] for w in window.output.split() if w.startswith("size="))
+    bare = run_repeated([bare_window, f"--size={size}"], max(args.repeat, 9), env=env)
+    print(f"\n== Start to shown and idle (offscreen, {size} pixels, median of {max(args.repeat, 9)} starts)")
+    table = Table()
+    table.add("bare Qt window of the same size", bare.wall, bare.peak, None, None,
+              f"in the process {median_once(bare) * 1000:.1f} ms")
+    table.add("Orvanta's window Form1", window.wall, window.peak, None, None,
+              f"x bare: time {window.wall / bare.wall:.2f}, memory {window.peak / bare.peak:.2f}; "
+              f"in the process {median_once(window) * 1000:.1f} ms")
+    table.print()
+    targets.add(0, "start to shown and idle / bare window", window.wall / bare.wall, 1.3)
+    return window, bare
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", default="build/bench", help="the benchmark build (cmake -DORVANTA_BENCH=ON)")
@@ -207,15 +278,19 @@ def main():
     sizes = [int(s) for s in args.sizes.split(",") if s]
     specials = len(SPECIAL_TEMPLATES) * SPECIAL_PER_TEMPLATE
 
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     root = tempfile.mkdtemp(prefix="orvanta-bench-")
     targets = Targets()
     try:
+        start = bench_start(args, bench_dir, targets, env)
         for count in sizes:
             folder = make_folder(root, count)
             print(f"\n== {count + specials:,} files ({count:,} photos + {specials} special names) in {folder}")
             table = Table()
             figures = {}
             bench_page(args, bench_dir, root, folder, count, table, targets, figures)
+            bench_list(args, bench_dir, folder, count, table, targets, figures, env)
+            bench_window(args, bench_dir, folder, count, table, targets, env, start)
             table.print()
             sys.stdout.flush()
             if not args.keep:

@@ -1,0 +1,54 @@
+#include "first_idle.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Waits for the widget's first paint event, then hands on to the idle point.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget &widget, std::function<void()> then) : QObject(&widget), m_then(std::move(then))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            watched->removeEventFilter(this);
+            atIdle(std::move(m_then));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+    bool m_painted = false;
+};
+
+} // namespace
+
+void atFirstPaintAndIdle(QWidget &widget, std::function<void()> then)
+{
+    new FirstPaint(widget, std::move(then));
+}
+
+void atIdle(std::function<void()> then)
+{
+    QTimer::singleShot(0, std::move(then));
+}
+
+void reportIdleAndExit(const QElapsedTimer &sinceStart, const char *extra)
+{
+    std::printf("idle ns=%lld %s\n", static_cast<long long>(sinceStart.nsecsElapsed()), extra);
+    std::fflush(stdout);
+    std::_Exit(0);
+}

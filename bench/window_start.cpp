@@ -1,0 +1,71 @@
+// The program's window from process start to shown and idle, built as the program builds it. With
+// --folder=PATH the file list then shows that folder, and the process ends when that is done and the
+// window is idle again: its peak memory is the window's with the folder listed.
+#include "bench_folder.h"
+#include "first_idle.h"
+
+#include "platform/gui/desktop_shell.h"
+#include "platform/gui/qt_colour_dialog.h"
+#include "platform/gui/qt_file_dialog.h"
+#include "platform/gui/qt_message_boxes.h"
+#include "platform/system_drives.h"
+#include "window/file_list.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const BenchFolder bench = takeBenchArguments(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvanta"));
+    QApplication::setDesktopFileName(QStringLiteral("orvanta"));
+
+    platform::QtMessageBoxes messageBoxes;
+    platform::DesktopShell shell;
+    platform::QtFileDialog fileDialog;
+    platform::QtColourDialog colourDialog;
+    platform::SystemDrives drives;
+    Form1 window({messageBoxes, shell, fileDialog, colourDialog, drives});
+    messageBoxes.setParent(&window);
+    fileDialog.setParent(&window);
+    colourDialog.setParent(&window);
+    window.show();
+
+    const QByteArray size = QByteArray::number(window.width()) + 'x' + QByteArray::number(window.height());
+    const QByteArray extra = "size=" + size;
+    if (bench.path.isEmpty()) {
+        atFirstPaintAndIdle(window, [&] { reportIdleAndExit(sinceStart, extra.constData()); });
+        return app.exec();
+    }
+
+    FileList *files = window.findChild<FileList *>(QStringLiteral("File1"));
+    if (!files)
+        return 1;
+    const int expected = int(graphicsFiles(bench.path).size());
+    QElapsedTimer sinceFill;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        // The rows the view shows; FileList::count() would wait for the read instead.
+        if (files->model()->rowCount() < expected)
+            return;
+        poll.stop();
+        atIdle([&] {
+            const QByteArray filled = extra + " fill_ns=" + QByteArray::number(sinceFill.nsecsElapsed()) +
+                                      " items=" + QByteArray::number(files->model()->rowCount());
+            reportIdleAndExit(sinceStart, filled.constData());
+        });
+    });
+    atFirstPaintAndIdle(window, [&] {
+        sinceFill.start();
+        files->setFolder(bench.path);
+        poll.start();
+    });
+    return app.exec();
+}
