@@ -107,13 +107,13 @@ for (const [label, names] of [
   });
 
   test(`sized images, ${label}: width and height as given, each links to its file`, async () => {
-    const options = { selectedEntries: names, customImageSize: true, imageWidth: '120', imageHeight: '90' };
+    const options = { selectedEntries: names, customImageSize: true, imageWidth: '64', imageHeight: '48' };
     await withWrittenPage(browser, { options, files: names }, async ({ page, server, pageUrl }) => {
       await checkImages(page, names, server);
       const sizes = await page.evaluate(() =>
         Array.from(document.querySelectorAll('hr ~ p > a > img')).map((image) => [image.width, image.height]),
       );
-      assert.deepEqual(sizes, names.map(() => [120, 90]));
+      assert.deepEqual(sizes, names.map(() => [64, 48]));
       const shape = await contentShape(page);
       assert.deepEqual(shape, [...names.flatMap(() => ['p[align]', 'a[href]', 'img[border,src,width,height,alt]']), 'p[]']);
       assert.equal(await page.locator('script').count(), 0, 'no script element');
@@ -133,6 +133,22 @@ for (const [label, names] of [
     });
   });
 }
+
+test('a width and height with quotes and markup stay inside their attributes', async () => {
+  const names = ['a.jpg'];
+  const width = '7" onload="alert(1)';
+  const height = '9"><script>alert(2)</script>';
+  const options = { selectedEntries: names, customImageSize: true, imageWidth: width, imageHeight: height };
+  await withWrittenPage(browser, { options, files: names }, async ({ page }) => {
+    const image = await page.evaluate(() => {
+      const found = document.querySelector('hr ~ p > a > img');
+      return { width: found.getAttribute('width'), height: found.getAttribute('height'), loaded: found.naturalWidth };
+    });
+    assert.deepEqual(image, { width, height, loaded: 3 });
+    assert.deepEqual(await contentShape(page), ['p[align]', 'a[href]', 'img[border,src,width,height,alt]', 'p[]']);
+    assert.equal(await page.locator('script').count(), 0, 'no script element');
+  });
+});
 
 test('opened as a file: URL, every image loads and every link names its file', async () => {
   const names = awkwardNames;

@@ -124,9 +124,12 @@ export async function serve(folder) {
       return;
     }
     served.push(name);
+    const type = contentTypes[path.extname(name.trim()).toLowerCase()] || 'application/octet-stream';
     response.writeHead(200, {
-      'content-type': contentTypes[path.extname(name.trim()).toLowerCase()] || 'application/octet-stream',
-      'cache-control': 'no-store',
+      'content-type': type,
+      // Every file is fetched anew, so the list of served names is complete; the page itself may
+      // come back from the back-forward cache.
+      ...(type === 'text/html' ? {} : { 'cache-control': 'no-store' }),
       'x-served-name': encodeURIComponent(name),
     });
     response.end(fs.readFileSync(file));

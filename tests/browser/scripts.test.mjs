@@ -17,6 +17,7 @@ const texts = [
   ['characters windows-1251 lacks', 'Ω 中文 ä ẞ'],
   ['a character outside the BMP', 'smile 😀'],
   ['references and markup', '&amp; &lt; & <i>x</i>'],
+  ['a tab and a line break', 'one\ttwo\nthree'],
   ['everything at once', `"'\\</script><!--<script>Ω&"`],
 ];
 
