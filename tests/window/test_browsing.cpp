@@ -77,6 +77,7 @@ private slots:
     void latestFolderWins();
     void clickTogglesOneMark();
     void spaceTogglesCurrentItem();
+    void doubleClickIsTwoClicks();
 
     void folderListShowsChainThenSubfolders();
     void openingEntryMakesItCurrent();
@@ -88,6 +89,7 @@ private slots:
     void driveFailureWarnsAndKeepsFolder();
     void folderOnAnotherDriveMovesDriveList();
     void driveOpensOnLastFolderUsedOnIt();
+    void drivesReadAgainWhenListOpens();
 
     void systemDrivesListRootFirst();
     void systemDriveStates();
@@ -464,6 +466,24 @@ void TestBrowsing::spaceTogglesCurrentItem()
     QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
 }
 
+void TestBrowsing::doubleClickIsTwoClicks()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 8);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    // As the system delivers it: press, release, then the double-click event.
+    const QPoint first = list.visualRect(list.model()->index(0, 0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first);
+    QVERIFY(list.markedItems().isEmpty());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(list.markedItems(), QStringList{".x.jpg"});
+}
+
 void TestBrowsing::folderListShowsChainThenSubfolders()
 {
     const QString base = m_dir->filePath(QStringLiteral("tree"));
@@ -692,6 +712,45 @@ void TestBrowsing::driveOpensOnLastFolderUsedOnIt()
     driveList.setDrive(usb);
     QCOMPARE(folderList.path(), usb + QStringLiteral("/photos"));
     QCOMPARE(fileList.folder(), usb + QStringLiteral("/photos"));
+}
+
+void TestBrowsing::drivesReadAgainWhenListOpens()
+{
+    const QString usb = m_dir->filePath(QStringLiteral("usb"));
+    const QString card = m_dir->filePath(QStringLiteral("card"));
+    QVERIFY(QDir().mkpath(usb));
+    QVERIFY(QDir().mkpath(card));
+    auto drives = std::make_unique<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    drives->add(usb);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    FolderBrowser browser(driveList, folderList, fileList, *drives, boxes);
+    browser.start();
+    driveList.setDrive(usb);
+    QCOMPARE(folderList.path(), usb);
+
+    // A drive plugged in since shows up; the one shown stays.
+    drives->add(card);
+    driveList.show();
+    driveList.showPopup();
+    driveList.hidePopup();
+    QCOMPARE(driveList.count(), 3);
+    QCOMPARE(driveList.drive(), usb);
+
+    // The drive shown was taken out: the list goes to the drive of the folder shown.
+    FakeDrives fewer;
+    fewer.add(QStringLiteral("/"));
+    fewer.add(card);
+    *drives = fewer;
+    driveList.showPopup();
+    driveList.hidePopup();
+    QCOMPARE(driveList.count(), 2);
+    QCOMPARE(driveList.drive(), QStringLiteral("/"));
+    QCOMPARE(drives->driveOf(folderList.path()), driveList.drive());
+    QVERIFY(boxes.boxes().isEmpty());
 }
 
 void TestBrowsing::systemDrivesListRootFirst()
