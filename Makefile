@@ -37,9 +37,10 @@ configure: deps
 build: configure
 	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS)
 
+# The fuzz run comes first so that CTest's summary closes the output.
 test: build node-deps
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS)
 
 # Node packages of the browser tests, installed from the committed lock file when they are missing
 # or the lock file changed since the last install.

@@ -4,6 +4,11 @@
 #include <QFile>
 
 #ifdef Q_OS_LINUX
+#include <QStringDecoder>
+
+#include <cstring>
+#include <vector>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,17 +31,18 @@ bool wants(EntryKinds kinds, EntryKinds kind)
 
 #ifdef Q_OS_LINUX
 
-FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds, const std::atomic_bool *stop)
+bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
+                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
 {
-    FolderEntries result;
     const bool wantFiles = wants(kinds, EntryKinds::Files);
     const bool wantFolders = wants(kinds, EntryKinds::Folders);
 
     DIR *dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
-        return result;
-    result.readable = true;
+        return false;
     const int dirFd = dirfd(dir);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    std::vector<QChar> text;
 
     while (const dirent *entry = readdir(dir)) {
         if (stop && stop->load(std::memory_order_relaxed))
@@ -47,8 +53,6 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds, const s
 
         // The entry's type from the folder itself where the file system gives it, so a large folder
         // of plain files needs no stat per file.
-        bool isFile = false;
-        bool isFolder = false;
         unsigned char type = entry->d_type;
         if (type == DT_UNKNOWN) {
             struct stat st;
@@ -63,11 +67,9 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds, const s
             else
                 continue;
         }
-        if (type == DT_REG) {
-            isFile = true;
-        } else if (type == DT_DIR) {
-            isFolder = true;
-        } else if (type == DT_LNK) {
+        bool isFile = type == DT_REG;
+        bool isFolder = type == DT_DIR;
+        if (type == DT_LNK) {
             // A link counts as what it points to; a dangling one is nothing.
             struct stat st;
             if (fstatat(dirFd, name, &st, 0) != 0)
@@ -78,31 +80,28 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds, const s
         if (!(isFile && wantFiles) && !(isFolder && wantFolders))
             continue;
 
-        const QByteArrayView bytes(name);
+        const QByteArrayView bytes(name, qsizetype(std::strlen(name)));
         if (!bytes.isValidUtf8()) {
-            if (isFile && wantFiles)
-                result.filesLeftOut.append(bytes.toByteArray());
+            if (isFile && wantFiles && leftOut)
+                leftOut(bytes);
             continue;
         }
-        const QString text = QString::fromUtf8(bytes);
-        if (isFile)
-            result.files.append(text);
-        else
-            result.folders.append(text);
+        text.resize(size_t(decoder.requiredSpace(bytes.size())));
+        const QChar *end = decoder.appendToBuffer(text.data(), bytes);
+        take(QStringView(text.data(), end), isFile ? EntryKinds::Files : EntryKinds::Folders);
     }
     closedir(dir);
-    return result;
+    return true;
 }
 
 #else
 
-FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds, const std::atomic_bool *stop)
+bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
+                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
 {
-    FolderEntries result;
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
-        return result;
-    result.readable = true;
+        return false;
     // Without QDir::System: no sockets, pipes, devices, dangling links or system files.
     QDir::Filters filters = QDir::Hidden | QDir::NoDotAndDotDot;
     if (wants(kinds, EntryKinds::Files))
@@ -115,14 +114,23 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds, const s
             break;
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (info.isDir())
-            result.folders.append(info.fileName());
-        else
-            result.files.append(info.fileName());
+        take(info.fileName(), info.isDir() ? EntryKinds::Folders : EntryKinds::Files);
     }
-    return result;
+    return true;
 }
 
 #endif
+
+FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
+{
+    FolderEntries result;
+    result.readable = visitFolderEntries(
+        folder, kinds,
+        [&result](QStringView name, EntryKinds kind) {
+            (kind == EntryKinds::Files ? result.files : result.folders).append(name.toString());
+        },
+        nullptr, [&result](QByteArrayView name) { result.filesLeftOut.append(name.toByteArray()); });
+    return result;
+}
 
 } // namespace platform

@@ -25,7 +25,7 @@ void FileList::setFolder(const QString &folder)
 {
     m_folder = folder;
     // The earlier folder's files go at once; this one's follow when read.
-    m_model->setFiles(QStringList(), false);
+    m_model->setFiles(NameTable(), false);
     read(false);
 }
 
@@ -93,7 +93,7 @@ void FileList::read(bool keepMarks)
     m_keepMarks = m_reader->isPending() ? (m_keepMarks && keepMarks) : keepMarks;
     if (m_folder.isEmpty()) {
         m_reader->take();
-        m_model->setFiles(QStringList(), m_keepMarks);
+        m_model->setFiles(NameTable(), m_keepMarks);
         return;
     }
     m_reader->start(m_folder);

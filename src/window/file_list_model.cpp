@@ -19,7 +19,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return m_names.at(m_rows[size_t(index.row())]);
+        return m_names.string(m_rows[size_t(index.row())]);
     case MarkRole:
         return bool(m_marks[size_t(index.row())]);
     default:
@@ -27,12 +27,12 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-void FileListModel::setFiles(QStringList namesInOrder, bool keepMarks)
+void FileListModel::setFiles(NameTable namesInOrder, bool keepMarks)
 {
     std::vector<int> rows;
     std::vector<char> marks;
     beginResetModel();
-    const QStringList old = std::exchange(m_names, std::move(namesInOrder));
+    const NameTable old = std::exchange(m_names, std::move(namesInOrder));
     matchRows(rows);
     marks.assign(rows.size(), 0);
     if (keepMarks) {
@@ -41,7 +41,7 @@ void FileListModel::setFiles(QStringList namesInOrder, bool keepMarks)
         for (size_t oldRow = 0; oldRow < m_rows.size(); ++oldRow) {
             if (!m_marks[oldRow])
                 continue;
-            const QString &name = old.at(m_rows[oldRow]);
+            const QStringView name = old.at(m_rows[oldRow]);
             while (next < rows.size() && compareNames(m_names.at(rows[next]), name) < 0)
                 ++next;
             if (next < rows.size() && m_names.at(rows[next]) == name)
@@ -80,7 +80,7 @@ QString FileListModel::item(int row) const
 {
     if (row < 0 || row >= count())
         return QString();
-    return m_names.at(m_rows[size_t(row)]);
+    return m_names.string(m_rows[size_t(row)]);
 }
 
 bool FileListModel::isMarked(int row) const
@@ -107,7 +107,7 @@ QStringList FileListModel::markedItems() const
     QStringList result;
     for (size_t row = 0; row < m_rows.size(); ++row) {
         if (m_marks[row])
-            result.append(m_names.at(m_rows[row]));
+            result.append(m_names.string(m_rows[row]));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/name_pattern.h"
+#include "window/name_table.h"
 
 #include <QAbstractListModel>
 #include <QStringList>
@@ -26,7 +27,7 @@ public:
 
     // Replaces the folder's file names, which must be in name order. With keepMarks the items listed
     // before and after keep their marks; otherwise no item is marked.
-    void setFiles(QStringList namesInOrder, bool keepMarks);
+    void setFiles(NameTable namesInOrder, bool keepMarks);
 
     // Lists the names that match; items that stay listed keep their marks.
     void setPattern(const QString &pattern);
@@ -46,7 +47,7 @@ private:
     // The rows of the names that match the pattern, none marked.
     void matchRows(std::vector<int> &rows) const;
 
-    QStringList m_names; // every file of the folder, in name order
+    NameTable m_names; // every file of the folder, in name order
     QString m_patternText;
     NamePattern m_pattern;
     std::vector<int> m_rows;   // the listed items: indexes into m_names, rising

@@ -1,7 +1,6 @@
 #include "window/file_list_reader.h"
 
 #include "platform/folder_entries.h"
-#include "window/name_order.h"
 
 #include <QMetaObject>
 
@@ -11,7 +10,7 @@ struct FileListReader::Job
 {
     QString folder;
     std::atomic_bool stop{false};
-    QStringList names;
+    NameTable names;
     QList<QByteArray> leftOut;
 };
 
@@ -31,13 +30,14 @@ void FileListReader::start(const QString &folder)
     m_pending = true;
     const quint64 generation = ++m_generation;
     m_thread = std::thread([this, job, generation] {
-        platform::FolderEntries entries =
-            platform::readFolderEntries(job->folder, platform::EntryKinds::Files, &job->stop);
-        QStringList names = std::move(entries.files);
-        job->leftOut = std::move(entries.filesLeftOut);
+        NameTable names;
+        platform::visitFolderEntries(
+            job->folder, platform::EntryKinds::Files,
+            [&names](QStringView name, platform::EntryKinds) { names.append(name); }, &job->stop,
+            [&job](QByteArrayView name) { job->leftOut.append(name.toByteArray()); });
         if (job->stop.load())
             return;
-        sortNames(names);
+        names.sort();
         job->names = std::move(names);
         if (job->stop.load())
             return;
@@ -52,10 +52,10 @@ void FileListReader::start(const QString &folder)
     });
 }
 
-QStringList FileListReader::take()
+NameTable FileListReader::take()
 {
     if (!m_pending)
-        return QStringList();
+        return NameTable();
     if (m_thread.joinable())
         m_thread.join();
     m_pending = false;

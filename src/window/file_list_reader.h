@@ -1,10 +1,11 @@
 #pragma once
 
+#include "window/name_table.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <thread>
@@ -25,8 +26,8 @@ public:
     // Whether a read was started whose names have not been taken yet.
     bool isPending() const { return m_pending; }
 
-    // Waits for the read started last and takes its names; empty when none is pending.
-    QStringList take();
+    // Waits for the read started last and takes its names, in name order; empty when none is pending.
+    NameTable take();
     // The files that the read taken last left out because their names are not valid UTF-8.
     const QList<QByteArray> &leftOut() const { return m_leftOut; }
 

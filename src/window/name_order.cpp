@@ -42,10 +42,10 @@ quint64 bigEndianWord(const char *bytes, size_t available)
 
 } // namespace
 
-int compareNames(const QString &a, const QString &b)
+int compareNames(QStringView a, QStringView b)
 {
-    const char16_t *p = reinterpret_cast<const char16_t *>(a.constData());
-    const char16_t *q = reinterpret_cast<const char16_t *>(b.constData());
+    const char16_t *p = a.utf16();
+    const char16_t *q = b.utf16();
     const qsizetype common = qMin(a.size(), b.size());
     int tie = 0;
     for (qsizetype i = 0; i < common; ++i) {
@@ -63,19 +63,19 @@ int compareNames(const QString &a, const QString &b)
     return tie;
 }
 
-void sortNames(QStringList &names)
+std::vector<qsizetype> nameOrder(qsizetype count, const std::function<QStringView(qsizetype)> &nameAt)
 {
     // One byte key per name, compared with memcmp: the folded units, a zero byte (no name holds
     // U+0000, and it sorts a shorter name before a longer one it begins), then the units as they are
     // for names equal but for case. This gives exactly the order of compareNames.
     std::string arena;
-    arena.reserve(size_t(names.size()) * 32);
+    arena.reserve(size_t(count) * 32);
     std::vector<SortKey> keys;
-    keys.reserve(size_t(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString &name = names.at(i);
+    keys.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView name = nameAt(i);
         const size_t offset = arena.size();
-        const char16_t *units = reinterpret_cast<const char16_t *>(name.constData());
+        const char16_t *units = name.utf16();
         for (qsizetype u = 0; u < name.size(); ++u)
             appendUnit(arena, foldedUnit(units[u]));
         arena.push_back('\0');
@@ -99,9 +99,20 @@ void sortNames(QStringList &names)
         const int order = std::memcmp(base + x.offset, base + y.offset, std::min(x.length, y.length));
         return order != 0 ? order < 0 : x.length < y.length;
     });
+    std::vector<qsizetype> order;
+    order.reserve(keys.size());
+    for (const SortKey &key : keys)
+        order.push_back(key.index);
+    return order;
+}
+
+void sortNames(QStringList &names)
+{
+    const std::vector<qsizetype> order =
+        nameOrder(names.size(), [&names](qsizetype i) { return QStringView(names.at(i)); });
     QStringList sorted;
     sorted.reserve(names.size());
-    for (const SortKey &key : keys)
-        sorted.append(std::move(names[key.index]));
+    for (qsizetype index : order)
+        sorted.append(std::move(names[index]));
     names = std::move(sorted);
 }

@@ -1,20 +1,27 @@
 #pragma once
 
-#include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
 
 // The order of names in the folder and file lists: letters compared without regard to case (Unicode
 // simple case folding of each UTF-16 unit), names equal but for case by their code units, so the order
 // is total and the same on every machine. Not locale-aware: collating 100,000 names costs several
 // times more than this order, which already puts "b.jpg" between "A.jpg" and "C.jpg".
-int compareNames(const QString &a, const QString &b);
+int compareNames(QStringView a, QStringView b);
 
-inline bool nameLess(const QString &a, const QString &b)
+inline bool nameLess(QStringView a, QStringView b)
 {
     return compareNames(a, b) < 0;
 }
 
-// Puts the names into that order; for many names much faster than std::sort with nameLess.
+// The indexes 0 to count - 1 of the names that nameAt gives, in name order; for many names much
+// faster than std::sort with nameLess.
+std::vector<qsizetype> nameOrder(qsizetype count, const std::function<QStringView(qsizetype)> &nameAt);
+
+// Puts the names into name order.
 void sortNames(QStringList &names);
 
 // One UTF-16 unit folded for comparing without regard to case.

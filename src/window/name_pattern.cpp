@@ -6,9 +6,9 @@
 
 namespace {
 
-bool globMatches(const std::u16string &pattern, const QString &name)
+bool globMatches(const std::u16string &pattern, QStringView name)
 {
-    const char16_t *text = reinterpret_cast<const char16_t *>(name.constData());
+    const char16_t *text = name.utf16();
     const size_t length = size_t(name.size());
     size_t p = 0;
     size_t t = 0;
@@ -33,12 +33,12 @@ bool globMatches(const std::u16string &pattern, const QString &name)
     return p == pattern.size();
 }
 
-bool suffixMatches(const std::u16string &pattern, const QString &name)
+bool suffixMatches(const std::u16string &pattern, QStringView name)
 {
     const size_t suffix = pattern.size() - 1;
     if (size_t(name.size()) < suffix)
         return false;
-    const char16_t *text = reinterpret_cast<const char16_t *>(name.constData()) + (name.size() - suffix);
+    const char16_t *text = name.utf16() + (name.size() - suffix);
     for (size_t i = 0; i < suffix; ++i) {
         if (foldedUnit(text[i]) != pattern[i + 1])
             return false;
@@ -65,7 +65,7 @@ NamePattern::NamePattern(const QString &text)
     }
 }
 
-bool NamePattern::matches(const QString &name) const
+bool NamePattern::matches(QStringView name) const
 {
     if (m_parts.isEmpty())
         return true;

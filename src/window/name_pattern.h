@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <string>
 
@@ -14,7 +15,7 @@ public:
     NamePattern() = default;
     explicit NamePattern(const QString &text);
 
-    bool matches(const QString &name) const;
+    bool matches(QStringView name) const;
 
 private:
     struct Part

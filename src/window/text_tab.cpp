@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace {
 
-// QLineEdit's own limit, so a box without a limit of ours takes texts of any practical length.
-constexpr int noLimit = 32767;
+// QLineEdit cuts texts at 32,767 characters unless told otherwise; these boxes take any length.
+constexpr int noLimit = std::numeric_limits<int>::max();
 
 const QString startText = QStringLiteral("Kelvane® Orvanta");
 

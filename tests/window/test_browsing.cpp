@@ -1,15 +1,19 @@
+#include "platform/system_drives.h"
 #include "support/fake_drives.h"
 #include "support/fake_message_boxes.h"
 #include "window/drive_list.h"
 #include "window/file_list.h"
 #include "window/folder_browser.h"
 #include "window/folder_list.h"
+#include "window/name_order.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -58,6 +62,8 @@ private slots:
     void fileTypeListsExactlyItsFiles_data();
     void fileTypeListsExactlyItsFiles();
     void namesAreInCaseInsensitiveOrder();
+    void fastSortGivesTheNameOrder_data();
+    void fastSortGivesTheNameOrder();
     void nameNotValidUtf8IsLeftOut();
     void unreadableFolderGivesEmptyList();
 
@@ -82,6 +88,9 @@ private slots:
     void driveFailureWarnsAndKeepsFolder();
     void folderOnAnotherDriveMovesDriveList();
     void driveOpensOnLastFolderUsedOnIt();
+
+    void systemDrivesListRootFirst();
+    void systemDriveStates();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -182,6 +191,52 @@ void TestBrowsing::namesAreInCaseInsensitiveOrder()
     QCOMPARE(itemsOf(list), (QStringList{"10.txt", "9.txt", "_x.txt", "A.txt", "a.txt", "b.txt", "C.txt",
                                          QString::fromUtf8("Ж.txt"), QString::fromUtf8("ж.txt"),
                                          QString::fromUtf8("Я.txt")}));
+}
+
+void TestBrowsing::fastSortGivesTheNameOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("case and prefixes") << QStringList{"b", "B", "a", "A", "ab", "AB", "aB", "a0", "", "Ab"};
+    QTest::newRow("long names alike in the first 16 bytes") << QStringList{
+        "IMG_20240101_000001.jpg", "img_20240101_000001.JPG", "IMG_20240101_000001.jp", "IMG_20240101_000001",
+        "IMG_20240101_0000",       "IMG_20240101_00000",      "IMG_20240101_000002.jpg"};
+    QTest::newRow("cyrillic, accents, symbols") << QStringList{QString::fromUtf8("Ёлка.jpg"),
+                                                               QString::fromUtf8("ёлка.jpg"),
+                                                               QString::fromUtf8("Яблоко.png"),
+                                                               QString::fromUtf8("ábc"),
+                                                               QString::fromUtf8("Ábc"),
+                                                               QString::fromUtf8("abc"),
+                                                               "~x",
+                                                               "_x",
+                                                               "#x",
+                                                               " x",
+                                                               "x y",
+                                                               QString::fromUtf8("ß"),
+                                                               QString::fromUtf8("ẞ"),
+                                                               QString::fromUtf8("ss")};
+    QTest::newRow("outside the basic plane") << QStringList{
+        QString::fromUtf8("😀.jpg"), QString::fromUtf8("😁.jpg"), QString::fromUtf8("\xef\xbf\xbd.jpg"),
+        QString::fromUtf8("𐐀.txt"), QString::fromUtf8("𐐨.txt"), "z.jpg"};
+}
+
+void TestBrowsing::fastSortGivesTheNameOrder()
+{
+    QFETCH(QStringList, names);
+    QStringList expected = names;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString &a, const QString &b) { return compareNames(a, b) < 0; });
+    for (qsizetype i = 1; i < expected.size(); ++i)
+        QVERIFY2(compareNames(expected.at(i - 1), expected.at(i)) < 0, "the order is total");
+
+    // Every start order gives the same result.
+    for (int round = 0; round < 4; ++round) {
+        QStringList sorted = names;
+        std::reverse(sorted.begin(), sorted.end());
+        std::rotate(sorted.begin(), sorted.begin() + round % sorted.size(), sorted.end());
+        sortNames(sorted);
+        QCOMPARE(sorted, expected);
+    }
 }
 
 void TestBrowsing::nameNotValidUtf8IsLeftOut()
@@ -637,6 +692,35 @@ void TestBrowsing::driveOpensOnLastFolderUsedOnIt()
     driveList.setDrive(usb);
     QCOMPARE(folderList.path(), usb + QStringLiteral("/photos"));
     QCOMPARE(fileList.folder(), usb + QStringLiteral("/photos"));
+}
+
+void TestBrowsing::systemDrivesListRootFirst()
+{
+    platform::SystemDrives drives;
+    const QList<platform::Drive> all = drives.drives();
+    QVERIFY(!all.isEmpty());
+    QCOMPARE(all.first().rootPath, QStringLiteral("/"));
+    QCOMPARE(all.first().label, QStringLiteral("/"));
+    for (const platform::Drive &drive : all) {
+        QVERIFY2(QFileInfo(drive.rootPath).isDir(), qPrintable(drive.rootPath));
+        QVERIFY2(!drive.rootPath.startsWith(QLatin1String("/proc")), qPrintable(drive.rootPath));
+        QCOMPARE(drives.driveOf(drive.rootPath), drive.rootPath);
+        QCOMPARE(drives.currentFolder(drive.rootPath), drive.rootPath);
+    }
+    QCOMPARE(drives.driveOf(QStringLiteral("/")), QStringLiteral("/"));
+    // By the path's text, so a folder that has gone still has its drive.
+    const QString gone = m_dir->filePath(QStringLiteral("no/such/folder"));
+    QCOMPARE(drives.driveOf(gone), drives.driveOf(m_dir->path()));
+}
+
+void TestBrowsing::systemDriveStates()
+{
+    platform::SystemDrives drives;
+    QCOMPARE(drives.state(QStringLiteral("/")), DriveState::Ready);
+    // A drive whose mount folder went with it.
+    QCOMPARE(drives.state(m_dir->filePath(QStringLiteral("unplugged"))), DriveState::NotReady);
+    // Not a drive at all: some other failure.
+    QCOMPARE(drives.state(m_files + QStringLiteral("/IMG.JPG")), DriveState::Failed);
 }
 
 QTEST_MAIN(TestBrowsing)

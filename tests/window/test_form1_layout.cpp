@@ -356,7 +356,8 @@ void TestForm1Layout::lengthLimits()
     Form1Fixture f;
     QLineEdit *edit = f.edit(name);
     if (limit == 0) {
-        const QString longText(2000, QLatin1Char('a'));
+        // Longer than QLineEdit's own default limit of 32,767 characters.
+        const QString longText(100000, QLatin1Char('a'));
         edit->setText(longText);
         QCOMPARE(edit->text(), longText);
         return;

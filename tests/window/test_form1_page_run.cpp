@@ -94,7 +94,7 @@ void TestForm1PageRun::threePhotographs()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    makeFiles(folder, {"sea.jpg", "cat.jpg", "dog.jpg", "notes.txt"});
+    makeFiles(folder, {"sea.jpg", "cat.jpg", "dog.jpg", "notes.txt", "map.png"});
 
     Form1Fixture f;
     showFilesTab(f);
@@ -151,7 +151,10 @@ void TestForm1PageRun::threePhotographs()
     QVERIFY(!QApplication::overrideCursor());
     // Only the page was written into the folder, and the list still shows the marks.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
-             (QStringList{"cat.jpg", "dog.jpg", "index.html", "notes.txt", "sea.jpg"}));
+             (QStringList{"cat.jpg", "dog.jpg", "index.html", "map.png", "notes.txt", "sea.jpg"}));
+    // The run applied the graphics pattern: the list now shows the .png too, and keeps its marks.
+    QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff"));
+    QCOMPARE(files->count(), 4);
     QCOMPARE(files->markedItems(), (QStringList{"cat.jpg", "dog.jpg", "sea.jpg"}));
 }
 
