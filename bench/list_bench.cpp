@@ -52,17 +52,23 @@ void waitFilled(FileList &list, int expected)
     settle();
 }
 
-bool fillAndRun(FileList &list, const QString &folder, int expected)
+// Fills the list, marks every item and runs the page; returns the nanoseconds until GeneratePage came
+// back (the list's refresh then still runs in the background), or -1 when no page was stored. Returns
+// once the list shows the folder again.
+qint64 fillAndRun(FileList &list, const QString &folder, int expected)
 {
+    QElapsedTimer timer;
+    timer.start();
     fill(list, folder);
     waitFilled(list, expected);
     list.markAll();
     PageOptions options;
     ListHost host(list);
     const bool stored = GeneratePage(options, host);
+    const qint64 untilReturn = timer.nsecsElapsed();
     // The run ends with a refresh of the list; it is done when the list shows the folder again.
     waitFilled(list, expected);
-    return stored;
+    return stored ? untilReturn : -1;
 }
 
 struct Gaps
@@ -163,8 +169,10 @@ int main(int argc, char **argv)
             fill(list, bench.path);
             waitFilled(list, expected);
         } else if (bench.once == QLatin1String("fill-run")) {
-            if (!fillAndRun(list, bench.path, expected))
+            const qint64 untilReturn = fillAndRun(list, bench.path, expected);
+            if (untilReturn < 0)
                 return 1;
+            std::printf("returned_ns=%lld\n", static_cast<long long>(untilReturn));
         } else if (bench.once == QLatin1String("freeze")) {
             return freeze(list, bench.path, expected);
         } else if (bench.once != QLatin1String("idle")) {

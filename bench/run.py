@@ -217,11 +217,15 @@ def bench_list(args, bench_dir, folder, count, table, targets, figures, env):
         table.add(f"  {label}", seconds, None, cp, tree,
                   f"x fill: {seconds / fill:.2f}; freeze gap {gaps[gap] * 1000:.0f} ms")
     run = median_once(fill_run)
+    returned = median_once(fill_run, "returned_ns")
     table.add("fill + select all + GeneratePage + refresh", run, fill_run.peak, cp, tree,
-              f"in one process; freeze gap of the run {gaps['run'] * 1000:.0f} ms (busy pointer)")
+              f"until the refreshed list is whole; freeze gap of the run {gaps['run'] * 1000:.0f} ms")
+    table.add("  the same until GeneratePage returns", returned, None, cp, tree,
+              "the refresh it starts still reads in the background")
 
     if count >= 100000:
         targets.add(count, "fill + whole run (100% marked) / tree -H", run / tree, 0.5)
+        targets.add(count, "  (the same until GeneratePage returns, for reference)", returned / tree, 0.5)
         targets.add(count, "list fill / ls -1", fill / ls.wall, 3)
     for name, label in (("markAll", "select all"), ("clearAll", "clear all"), ("pattern", "pattern change")):
         targets.add(count, f"{label} / one fill", times[f"FileList/{name}"] / fill, 1)
@@ -248,10 +252,14 @@ def bench_start(args, bench_dir, targets, env):
     window = run_repeated([window_start], max(args.repeat, 9), env=env)
     size = next(w.split("=")[1] for w in window.output.split() if w.startswith("size="))
     bare = run_repeated([bare_window, f"--size={size}"], max(args.repeat, 9), env=env)
+    bare_text = run_repeated([bare_window, f"--size={size}", "--text"], max(args.repeat, 9), env=env)
     print(f"\n== Start to shown and idle (offscreen, {size} pixels, median of {max(args.repeat, 9)} starts)")
     table = Table()
     table.add("bare Qt window of the same size", bare.wall, bare.peak, None, None,
               f"in the process {median_once(bare) * 1000:.1f} ms")
+    table.add("  the same with one line of text", bare_text.wall, bare_text.peak, None, None,
+              f"x bare: {bare_text.wall / bare.wall:.2f}; the fonts' set-up; in the process "
+              f"{median_once(bare_text) * 1000:.1f} ms")
     table.add("Orvanta's window Form1", window.wall, window.peak, None, None,
               f"x bare: time {window.wall / bare.wall:.2f}, memory {window.peak / bare.peak:.2f}; "
               f"in the process {median_once(window) * 1000:.1f} ms")
