@@ -1,6 +1,7 @@
 // The window under faults of the disk and odd folders: it never crashes or hangs, every failure is
 // told in a warning, and a page claimed as done is whole and holds exactly the files listed.
 #include "faults/page_reading.h"
+#include "faults/tmpfs_mount.h"
 #include "support/fake_colour_dialog.h"
 #include "support/fake_drives.h"
 #include "support/fake_file_dialog.h"
@@ -123,6 +124,8 @@ class TestWindowFaults : public QObject
 private slots:
     void namesNotInUtf8AreLeftOutWithAWarning();
     void folderVanishesWhileShown();
+    void diskFaults_data();
+    void diskFaults();
     void driveNotReady();
     void symlinkLoopsUnderTheFolderList();
     void folderOfHundredThousandFiles();
@@ -209,6 +212,67 @@ void TestWindowFaults::folderVanishesWhileShown()
     window.create();
     verifyStored(window, next + QStringLiteral("/index.html"));
     QCOMPARE(linkedFiles(next + QStringLiteral("/index.html")), QStringList{QStringLiteral("c.jpg")});
+}
+
+void TestWindowFaults::diskFaults_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder") << false << QStringLiteral("is not writable");
+    QTest::newRow("full disk") << true << QStringLiteral("No space left on device");
+}
+
+// The run fails on the disk: the earlier page stays, nothing else is left, the marks stay and the
+// window goes on.
+void TestWindowFaults::diskFaults()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, reason);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath(QStringLiteral("photos"));
+    QVERIFY(QDir().mkpath(folder));
+    TmpfsMount disk(folder, QStringLiteral("size=64k"));
+    if (!disk.ok())
+        QSKIP(qPrintable(disk.reason()));
+    const QByteArray earlier = "<html>earlier page</html>\r\n";
+    {
+        QFile page(folder + QStringLiteral("/index.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly) && page.write(earlier) == earlier.size());
+    }
+    // Enough long names that their page cannot fit on the small disk; empty files take no room.
+    for (int i = 0; i < (full ? 3000 : 3); ++i) {
+        QFile file(folder +
+                   QStringLiteral("/фотография_с_длинным_именем_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (!full)
+        QVERIFY2(disk.makeReadOnly(), qPrintable(disk.reason()));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    Window window;
+    window.open(folder);
+    window.selectAll();
+    const QStringList marked = window.files()->markedItems();
+    window.takeBoxes();
+    window.create();
+
+    const QList<FakeMessageBoxes::Box> warned = window.takeBoxes();
+    QCOMPARE(warned.size(), 1);
+    QCOMPARE(warned[0].kind, QStringLiteral("warning"));
+    QVERIFY2(warned[0].text.startsWith(
+                 QStringLiteral("Не удалось сохранить страницу «%1/index.html».\n").arg(folder)),
+             qPrintable(warned[0].text));
+    QVERIFY2(warned[0].text.contains(reason), qPrintable(warned[0].text));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QFile page(folder + QStringLiteral("/index.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QCOMPARE(page.readAll(), earlier);
+    QVERIFY(window.shell.opened().isEmpty());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(window.files()->markedItems(), marked);
+    QVERIFY(window.control<QAbstractButton>("Command1")->isEnabled());
 }
 
 void TestWindowFaults::driveNotReady()
