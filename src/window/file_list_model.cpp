@@ -19,6 +19,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole: // the whole name where the list is too narrow for it
         return m_names.string(m_rows[size_t(index.row())]);
     case MarkRole:
         return bool(m_marks[size_t(index.row())]);

@@ -48,6 +48,7 @@ FolderList::FolderList(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    setIconSize(QSize(16, 16));
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { setPath(item->data(PathRole).toString()); });
 }
@@ -89,6 +90,7 @@ void FolderList::fill()
     for (qsizetype depth = 0; depth < chain.size(); ++depth) {
         auto *entry = new QListWidgetItem(openIcon, indentStep.repeated(depth) + nameOf(chain.at(depth)));
         entry->setData(PathRole, chain.at(depth));
+        entry->setToolTip(QDir::toNativeSeparators(chain.at(depth)));
         addItem(entry);
     }
     setCurrentRow(int(chain.size()) - 1);
@@ -96,6 +98,7 @@ void FolderList::fill()
     for (const QString &name : subfolders) {
         auto *entry = new QListWidgetItem(closedIcon, childIndent + name);
         entry->setData(PathRole, childOf(m_path, name));
+        entry->setToolTip(QDir::toNativeSeparators(entry->data(PathRole).toString()));
         addItem(entry);
     }
 }
