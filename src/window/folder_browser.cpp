@@ -57,10 +57,14 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
     connect(&m_driveList, &DriveList::driveChanged, this, &FolderBrowser::driveChanged);
     connect(&m_driveList, &DriveList::popupAboutToShow, this, &FolderBrowser::rereadDrives);
     connect(&m_folderList, &FolderList::pathChanged, this, &FolderBrowser::folderChanged);
-    connect(&m_fileList, &FileList::filesLeftOut, this,
-            [this](const QString &folder, const QList<QByteArray> &names) {
-                m_messageBoxes.warning(programTitle, leftOutMessage(folder, names));
-            });
+    // Queued: a read can end inside a getter, even in the middle of a page run, and a modal box
+    // belongs to the event loop, not to whoever asked for the list.
+    connect(
+        &m_fileList, &FileList::filesLeftOut, this,
+        [this](const QString &folder, const QList<QByteArray> &names) {
+            m_messageBoxes.warning(programTitle, leftOutMessage(folder, names));
+        },
+        Qt::QueuedConnection);
 }
 
 void FolderBrowser::start()

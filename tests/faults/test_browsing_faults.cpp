@@ -56,6 +56,9 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
     folderList.setPath(folder.path());
     QCOMPARE(fileList.count(), 1);
     QCOMPARE(fileList.item(0), QStringLiteral("good.jpg"));
+    // The warning is shown from the event loop, not from inside the getter that ended the read.
+    QVERIFY(boxes.boxes().isEmpty());
+    QCoreApplication::processEvents();
     QCOMPARE(boxes.boxes().size(), 1);
     const QString text = boxes.boxes()[0].text;
     QCOMPARE(boxes.boxes()[0].kind, QStringLiteral("warning"));
@@ -70,6 +73,7 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
 
     fileList.refresh();
     QCOMPARE(fileList.count(), 1);
+    QCoreApplication::processEvents();
     QCOMPARE(boxes.boxes().size(), 1);
 }
 

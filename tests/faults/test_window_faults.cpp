@@ -155,6 +155,7 @@ void TestWindowFaults::namesNotInUtf8AreLeftOutWithAWarning()
     window.open(folder.path());
 
     QCOMPARE(window.items(), (QStringList{QStringLiteral("good.jpg"), QStringLiteral("елка.jpg")}));
+    QCoreApplication::processEvents();
     const QList<FakeMessageBoxes::Box> warned = window.takeBoxes();
     QCOMPARE(warned.size(), 1);
     QCOMPARE(warned[0].kind, QStringLiteral("warning"));
