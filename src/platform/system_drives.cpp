@@ -62,6 +62,9 @@ QList<Drive> SystemDrives::drives()
         result.append({root, QDir::toNativeSeparators(root)});
     }
     const QString systemRoot = QDir::rootPath();
+    // In a chroot the root folder need not be a mount point of its own, yet it is always there.
+    if (!seen.contains(systemRoot))
+        result.append({systemRoot, QDir::toNativeSeparators(systemRoot)});
     std::sort(result.begin(), result.end(), [&](const Drive &a, const Drive &b) {
         const bool aFirst = a.rootPath.compare(systemRoot, pathCase()) == 0;
         const bool bFirst = b.rootPath.compare(systemRoot, pathCase()) == 0;
@@ -92,6 +95,9 @@ DriveState SystemDrives::state(const QString &rootPath)
     }
     closedir(dir);
 #endif
+    // The system's root cannot be unmounted or lack a medium, whatever the mount table shows of it.
+    if (QDir::cleanPath(rootPath).compare(QDir::rootPath(), pathCase()) == 0)
+        return DriveState::Ready;
     const QStorageInfo volume(rootPath);
     if (!volume.isValid() || !volume.isReady())
         return DriveState::NotReady;
