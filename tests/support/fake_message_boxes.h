@@ -16,7 +16,10 @@ public:
         QString text;
     };
 
-    void warning(const QString &title, const QString &text) override { m_boxes.append({QStringLiteral("warning"), title, text}); }
+    void warning(const QString &title, const QString &text) override
+    {
+        m_boxes.append({QStringLiteral("warning"), title, text});
+    }
     void information(const QString &title, const QString &text) override
     {
         m_boxes.append({QStringLiteral("information"), title, text});

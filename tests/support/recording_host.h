@@ -13,9 +13,15 @@ class RecordingHost : public RunHost
 public:
     RecordingHost(const QString &folder, const QStringList &marked) : m_folder(folder), m_marked(marked) {}
 
-    void setBusyPointer(bool busy) override { m_events.append(busy ? QStringLiteral("busy") : QStringLiteral("normal")); }
+    void setBusyPointer(bool busy) override
+    {
+        m_events.append(busy ? QStringLiteral("busy") : QStringLiteral("normal"));
+    }
     void uncheckBackgroundImage() override { m_events.append(QStringLiteral("uncheck Check3")); }
-    void setListPattern(const QString &pattern) override { m_events.append(QStringLiteral("pattern ") + pattern); }
+    void setListPattern(const QString &pattern) override
+    {
+        m_events.append(QStringLiteral("pattern ") + pattern);
+    }
     QString listFolder() const override { return m_folder; }
     QStringList markedItems() const override { return m_marked; }
     void refreshList() override { m_events.append(QStringLiteral("refresh")); }
