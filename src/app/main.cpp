@@ -2,6 +2,7 @@
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/system_drives.h"
 #include "window/form1.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setDesktopFileName(QStringLiteral("orvanta"));
+    platform::installRussianQtTexts(app);
 
     platform::QtMessageBoxes messageBoxes;
     platform::DesktopShell shell;
