@@ -1,5 +1,6 @@
 #include "window/folder_browser.h"
 
+#include "page/generate_page.h"
 #include "platform/drives.h"
 #include "platform/message_boxes.h"
 #include "window/drive_list.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-const QString programTitle = QStringLiteral("Orvanta");
+// The one program title that the page run's boxes carry as well.
+const QString boxTitle = QString::fromLatin1(programTitle);
 
 // A file name's bytes for a message: valid UTF-8 as its text, every other byte as \xHH.
 QString readableName(const QByteArray &bytes)
@@ -62,7 +64,7 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
     connect(
         &m_fileList, &FileList::filesLeftOut, this,
         [this](const QString &folder, const QList<QByteArray> &names) {
-            m_messageBoxes.warning(programTitle, leftOutMessage(folder, names));
+            m_messageBoxes.warning(boxTitle, leftOutMessage(folder, names));
         },
         Qt::QueuedConnection);
 }
@@ -84,12 +86,12 @@ void FolderBrowser::driveChanged(const QString &rootPath)
         m_folderList.setPath(m_lastFolder.value(rootPath, m_drives.currentFolder(rootPath)));
         break;
     case platform::DriveState::NotReady:
-        m_messageBoxes.warning(programTitle, QStringLiteral("Устройство не готово. Вставьте диск."));
+        m_messageBoxes.warning(boxTitle, QStringLiteral("Устройство не готово. Вставьте диск."));
         // Back to the drive of the folder still shown; this runs the drive change again for it.
         m_driveList.setDrive(m_drives.driveOf(m_folderList.path()));
         break;
     case platform::DriveState::Failed:
-        m_messageBoxes.warning(programTitle, QStringLiteral("Произошла внутренняя ошибка."));
+        m_messageBoxes.warning(boxTitle, QStringLiteral("Произошла внутренняя ошибка."));
         break;
     }
 }
