@@ -1,5 +1,6 @@
 #include "window/option_interlocks.h"
 
+#include "page/generate_page.h"
 #include "window/file_list.h"
 #include "window/files_tab.h"
 #include "window/scripts_tab.h"
@@ -46,9 +47,12 @@ OptionInterlocks::OptionInterlocks(FilesTab &files, SettingsTab &settings, Scrip
 
 QString OptionInterlocks::optionPattern(int index)
 {
+    // Graphics and archives take the patterns that the page run applies again before it takes the
+    // marked files, so the run drops no file that the button listed.
     static const char *const patterns[] = {
-        "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff", "*.zip;*.rar;*.arj;*.lzh", "*.htm;*.html;*.shtml",
-        "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg",  "*.pdf;*.doc;*.rtf",       "*.txt;*.nfo;*.diz",
+        graphicsPattern,        archivesPattern,
+        "*.htm;*.html;*.shtml", "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg",
+        "*.pdf;*.doc;*.rtf",    "*.txt;*.nfo;*.diz",
     };
     return QString::fromLatin1(patterns[index]);
 }
