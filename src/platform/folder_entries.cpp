@@ -99,6 +99,8 @@ bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisi
 bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
                         const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
 {
+    // Here every name the system gives has a text of its own, so no file is left out.
+    Q_UNUSED(leftOut);
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
         return false;
