@@ -54,32 +54,37 @@ qsizetype schemeColon(QStringView name)
     return -1;
 }
 
+// The character reference of a character that would end an attribute or start markup, or nothing.
+QLatin1String markupReference(char16_t unit)
+{
+    switch (unit) {
+    case '&':
+        return QLatin1String("&amp;");
+    case '<':
+        return QLatin1String("&lt;");
+    case '>':
+        return QLatin1String("&gt;");
+    case '"':
+        return QLatin1String("&quot;");
+    default:
+        return QLatin1String();
+    }
+}
+
 } // namespace
 
 void appendHtmlEscaped(QString &out, QStringView text)
 {
+    // A line break or control character in a name would split the page's line or be changed by the
+    // browser; as a reference it reads back as it is.
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out.append(QLatin1String("&amp;"));
-            break;
-        case '<':
-            out.append(QLatin1String("&lt;"));
-            break;
-        case '>':
-            out.append(QLatin1String("&gt;"));
-            break;
-        case '"':
-            out.append(QLatin1String("&quot;"));
-            break;
-        default:
-            // A line break or control character in a name would split the page's line or be changed
-            // by the browser; as a reference it reads back as it is.
-            if (c.unicode() < 0x20 && c.unicode() != '\t')
-                out.append(QStringLiteral("&#%1;").arg(c.unicode()));
-            else
-                out.append(c);
-        }
+        const QLatin1String reference = markupReference(c.unicode());
+        if (!reference.isEmpty())
+            out.append(reference);
+        else if (c.unicode() < 0x20 && c.unicode() != '\t')
+            out.append(QStringLiteral("&#%1;").arg(c.unicode()));
+        else
+            out.append(c);
     }
 }
 
@@ -107,21 +112,10 @@ void appendUrlAttribute(QString &out, QStringView fileName)
     const qsizetype size = fileName.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = fileName[i].unicode();
-        switch (unit) {
-        case '&':
-            out.append(QLatin1String("&amp;"));
+        const QLatin1String reference = markupReference(unit);
+        if (!reference.isEmpty()) {
+            out.append(reference);
             continue;
-        case '<':
-            out.append(QLatin1String("&lt;"));
-            continue;
-        case '>':
-            out.append(QLatin1String("&gt;"));
-            continue;
-        case '"':
-            out.append(QLatin1String("&quot;"));
-            continue;
-        default:
-            break;
         }
         // % # ? cut the link short, "\" reads as a folder separator, controls are dropped or
         // misread, and U+0080 to U+009F have no form in a windows-1251 page but their UTF-8 bytes.
