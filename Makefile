@@ -13,7 +13,8 @@ PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools lib
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run install bench clean node-deps fuzz screenshot
+.PHONY: all deps configure build test run install bench clean node-deps fuzz screenshot \
+        windows-deps windows-qt windows test-windows screenshot-windows
 
 all: build
 
@@ -100,6 +101,32 @@ screenshot: deps
 	$(CMAKE) -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_TESTS=OFF
 	$(CMAKE) --build $(RUN_DIR) -j $(JOBS)
 	tools/screenshot.sh $(RUN_DIR)/src/app/orvanta docs/screenshot.png
+
+# Windows: a cross-build with mingw-w64 against a Qt built from Debian's own qt6-base source (kept in
+# a cache folder outside the clone), packed as a zip, and its tests run under Wine.
+WINDOWS_DIR      ?= build/windows
+WINDOWS_PACKAGES := cmake qt6-base-dev qt6-base-dev-tools qt6-translations-l10n dpkg-dev xz-utils \
+                    g++-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine xvfb xauth x11-utils imagemagick
+
+windows-deps:
+	$(MAKE) deps PACKAGES="$(WINDOWS_PACKAGES)"
+
+windows-qt: windows-deps
+	JOBS=$(JOBS) tools/windows/build_qt.sh
+
+windows: windows-qt
+	qt=$$(tools/windows/build_qt.sh --prefix) && \
+	"$$qt/bin/qt-cmake" -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
+	$(CMAKE) --build $(WINDOWS_DIR) -j $(JOBS)
+	$(CMAKE) --build $(WINDOWS_DIR) --target windows_zip
+
+test-windows: windows
+	cd $(WINDOWS_DIR) && $(CTEST) --output-on-failure -j $(JOBS)
+
+# The README's picture of the window on Windows, under Wine on Xvfb.
+screenshot-windows: windows
+	tools/windows/screenshot.sh $(WINDOWS_DIR) docs/screenshot-windows.png
 
 clean:
 	rm -rf build

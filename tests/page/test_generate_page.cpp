@@ -10,9 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
+
+// Windows has no limit on the size of a process's files, so a full disk is made on Linux only.
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -55,6 +59,7 @@ private:
     QString m_previous;
 };
 
+#ifdef Q_OS_UNIX
 // Lets no file of this process grow beyond a few bytes, as a full disk would; a write past the limit
 // fails with EFBIG instead of raising SIGXFSZ.
 class FileSizeLimit
@@ -80,6 +85,7 @@ private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = SIG_DFL;
 };
+#endif
 
 enum class Failure
 {
@@ -339,7 +345,9 @@ void TestGeneratePage::failureIsReported_data()
     QTest::newRow("target name taken by a folder") << Failure::TargetIsFolder;
     QTest::newRow("folder gone") << Failure::FolderGone;
     QTest::newRow("name longer than the file system allows") << Failure::NameTooLong;
+#ifdef Q_OS_UNIX
     QTest::newRow("disk full, earlier page kept") << Failure::DiskFull;
+#endif
 }
 
 void TestGeneratePage::failureIsReported()
@@ -371,9 +379,11 @@ void TestGeneratePage::failureIsReported()
     RecordingHost host(folder, threeEntries);
     bool stored = true;
     {
+#ifdef Q_OS_UNIX
         std::unique_ptr<FileSizeLimit> limit;
         if (failure == Failure::DiskFull)
             limit = std::make_unique<FileSizeLimit>(200);
+#endif
         stored = GeneratePage(options, host);
     }
 

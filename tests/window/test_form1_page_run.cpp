@@ -3,6 +3,7 @@
 #include "form1_fixture.h"
 
 #include "platform/long_date.h"
+#include "support/system_code_page.h"
 #include "window/file_list.h"
 #include "window/folder_list.h"
 
@@ -12,27 +13,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <iconv.h>
-
 namespace {
 
-// The expected text in windows-1251 through glibc's converter, lines ended with CR LF.
+// The expected text in windows-1251 through the system's own converter, lines ended with CR LF.
 QByteArray windows1251Lines(const QStringList &lines)
 {
-    const QByteArray utf8 = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    iconv_t converter = iconv_open("WINDOWS-1251", "UTF-8");
-    if (converter == iconv_t(-1))
-        qFatal("no iconv for WINDOWS-1251");
-    QByteArray in = utf8;
-    QByteArray out(in.size() * 2 + 16, '\0');
-    char *inPointer = in.data();
-    size_t inLeft = size_t(in.size());
-    char *outPointer = out.data();
-    size_t outLeft = size_t(out.size());
-    if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == size_t(-1))
-        qFatal("text outside windows-1251");
-    iconv_close(converter);
-    out.resize(out.size() - int(outLeft));
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    QByteArray out;
+    for (const QChar c : text) {
+        const std::optional<unsigned char> byte = system_code_page::encode(c.unicode());
+        if (!byte)
+            qFatal("text outside windows-1251");
+        out.append(char(*byte));
+    }
     return out;
 }
 
