@@ -13,7 +13,7 @@ PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools lib
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run install bench clean node-deps fuzz tsan screenshot
+.PHONY: all deps configure build test run install bench clean node-deps fuzz tsan screenshot dev-setup
 
 all: build
 
@@ -111,6 +111,10 @@ screenshot: deps
 	$(CMAKE) -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_TESTS=OFF
 	$(CMAKE) --build $(RUN_DIR) -j $(JOBS)
 	tools/screenshot.sh $(RUN_DIR)/src/app/orvanta docs/screenshot.png
+
+# Shows the windows-1251 expected pages as text in git diff (the driver of .gitattributes).
+dev-setup:
+	git config diff.cp1251.textconv "iconv -f windows-1251 -t utf-8"
 
 clean:
 	rm -rf build
