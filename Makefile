@@ -49,7 +49,7 @@ TSAN_DIR ?= build/tsan
 tsan: deps
 	$(CMAKE) -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_TSAN=ON -DORVANTA_WERROR=ON \
 	  -DORVANTA_BROWSER_TESTS=OFF
-	$(CMAKE) --build $(TSAN_DIR) -j $(JOBS)
+	$(CMAKE) --build $(TSAN_DIR) -j $(JOBS) --target tsan_tests
 	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS) -L tsan
 
 # Node packages of the browser tests, installed from the committed lock file when they are missing

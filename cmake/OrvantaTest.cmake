@@ -1,7 +1,8 @@
 # orvanta_add_qtest(NAME SOURCES ... LIBS ... [LABELS ...]): one QtTest executable registered with CTest.
 # Every test runs offscreen, so no display is needed. LABELS are CTest labels: a test labelled `tsan`
-# also runs in the ThreadSanitizer build (`make tsan` runs `ctest -L tsan` there), so every test of
-# code that touches the folder reader's thread carries it, wherever its folder is.
+# also runs in the ThreadSanitizer build (`make tsan` builds the target tsan_tests and runs
+# `ctest -L tsan` there), so every test of code that touches the folder reader's thread carries it,
+# wherever its folder is.
 function(orvanta_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -15,4 +16,7 @@ function(orvanta_add_qtest name)
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
+    foreach(label IN LISTS ARG_LABELS)
+        set_property(GLOBAL APPEND PROPERTY ORVANTA_TESTS_LABELLED_${label} ${name})
+    endforeach()
 endfunction()
