@@ -3,7 +3,7 @@
 #include "page/run_host.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
-#include "window/file_list.h"
+#include "window/browsing/file_list.h"
 
 // A run host over the window's own file list, with the boxes and the opening of the page recorded.
 class ListHost : public RunHost

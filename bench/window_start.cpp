@@ -9,7 +9,7 @@
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
 #include "platform/system_drives.h"
-#include "window/file_list.h"
+#include "window/browsing/file_list.h"
 #include "window/form1.h"
 
 #include <QApplication>

@@ -1,6 +1,8 @@
 #include "page/generate_page.h"
 
+#include "build_config.h"
 #include "page/document.h"
+#include "page/file_types.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
 #include "page/run_host.h"
@@ -79,7 +81,7 @@ QString pageTargetPath(const QString &folder, const QString &fileName)
 bool GeneratePage(PageOptions &options, RunHost &host)
 {
     BusyPointer busy(host);
-    const QString title = QString::fromLatin1(programTitle);
+    const QString title = QString::fromLatin1(build::programTitle);
 
     if (options.useBackgroundImage && options.backgroundImagePath.isEmpty()) {
         host.messageBoxes().warning(title, QStringLiteral("Вы не выбрали фоновый рисунок!"));
@@ -87,10 +89,9 @@ bool GeneratePage(PageOptions &options, RunHost &host)
         host.uncheckBackgroundImage();
     }
 
-    if (options.fileType == FileType::Graphics)
-        host.setListPattern(QString::fromLatin1(graphicsPattern));
-    else if (options.fileType == FileType::Archives)
-        host.setListPattern(QString::fromLatin1(archivesPattern));
+    const QString pattern = runPattern(options.fileType);
+    if (!pattern.isEmpty())
+        host.setListPattern(pattern);
     options.folder = host.listFolder();
     options.selectedEntries = host.markedItems();
 

@@ -2,11 +2,14 @@
 
 #include "window/window_services.h"
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 
 class AboutTab;
+class QAbstractButton;
 class FilesTab;
 class FolderBrowser;
 class OptionInterlocks;
@@ -39,6 +42,7 @@ public:
 private:
     void currentTabChanged(int index);
     void createPage();
+    void mapFieldControls();
 
     WindowServices m_services;
     QTabWidget *m_tabs;
@@ -55,4 +59,7 @@ private:
     OptionInterlocks *m_interlocks;
     ResourcePickers *m_pickers;
     std::unique_ptr<WindowRunHost> m_runHost;
+    // The box or check box that holds each field of the record, by the field's name.
+    QHash<QString, QLineEdit *> m_textControls;
+    QHash<QString, QAbstractButton *> m_switchControls;
 };

@@ -1,6 +1,6 @@
 #include "window/window_run_host.h"
 
-#include "window/file_list.h"
+#include "window/browsing/file_list.h"
 
 #include <QApplication>
 #include <QCheckBox>

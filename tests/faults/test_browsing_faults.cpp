@@ -2,10 +2,10 @@
 // list, and the user is told which, once per folder opened.
 #include "support/fake_drives.h"
 #include "support/fake_message_boxes.h"
-#include "window/drive_list.h"
-#include "window/file_list.h"
-#include "window/folder_browser.h"
-#include "window/folder_list.h"
+#include "window/browsing/drive_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_browser.h"
+#include "window/browsing/folder_list.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -3,6 +3,7 @@
 #include "faults/failing_device.h"
 #include "faults/tmpfs_mount.h"
 #include "page/document.h"
+#include "page/file_types.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
@@ -157,7 +158,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
     QVERIFY2(boxes[0].text.startsWith(head), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(reason, Qt::CaseInsensitive), qPrintable(boxes[0].text));
     QCOMPARE(host->events(),
-             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + graphicsPattern,
+             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + runPattern(FileType::Graphics),
                           QStringLiteral("normal")}));
     QVERIFY(host->fakeShell().opened().isEmpty());
 }

@@ -7,9 +7,9 @@
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
-#include "window/drive_list.h"
-#include "window/file_list.h"
-#include "window/folder_list.h"
+#include "window/browsing/drive_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_list.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>

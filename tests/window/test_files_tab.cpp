@@ -2,8 +2,8 @@
 // select all, clear all and a change of folder.
 #include "form1_fixture.h"
 
-#include "window/file_list.h"
-#include "window/folder_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_list.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "form1_fixture.h"
 
 #include "page/page_options.h"
-#include "window/drive_list.h"
-#include "window/file_list.h"
-#include "window/folder_list.h"
+#include "window/browsing/drive_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_list.h"
 #include "window/twips.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "form1_fixture.h"
 
 #include "platform/long_date.h"
-#include "window/file_list.h"
-#include "window/folder_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_list.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // with the file-type buttons, each as a table of user actions and the state they lead to.
 #include "form1_fixture.h"
 
-#include "window/file_list.h"
+#include "window/browsing/file_list.h"
 
 #include <QRadioButton>
 

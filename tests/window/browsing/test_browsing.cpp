@@ -1,11 +1,11 @@
+#include "listing/name_order.h"
 #include "platform/system_drives.h"
 #include "support/fake_drives.h"
 #include "support/fake_message_boxes.h"
-#include "window/drive_list.h"
-#include "window/file_list.h"
-#include "window/folder_browser.h"
-#include "window/folder_list.h"
-#include "window/name_order.h"
+#include "window/browsing/drive_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_browser.h"
+#include "window/browsing/folder_list.h"
 
 #include <QDir>
 #include <QFile>

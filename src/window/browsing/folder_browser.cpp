@@ -1,18 +1,18 @@
-#include "window/folder_browser.h"
+#include "window/browsing/folder_browser.h"
 
-#include "page/generate_page.h"
+#include "build_config.h"
 #include "platform/drives.h"
 #include "platform/message_boxes.h"
-#include "window/drive_list.h"
-#include "window/file_list.h"
-#include "window/folder_list.h"
+#include "window/browsing/drive_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_list.h"
 
 #include <QDir>
 
 namespace {
 
 // The one program title that the page run's boxes carry as well.
-const QString boxTitle = QString::fromLatin1(programTitle);
+const QString boxTitle = QString::fromLatin1(build::programTitle);
 
 // A file name's bytes for a message: valid UTF-8 as its text, every other byte as \xHH.
 QString readableName(const QByteArray &bytes)
