@@ -6,6 +6,7 @@
 #include "page/page_options.h"
 #include "page/page_writer.h"
 #include "page/run_host.h"
+#include "platform/clock.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
 #include "platform/shell.h"
@@ -49,7 +50,7 @@ private:
 
 // Writes the page into a temporary file beside the target and renames it over the target once it is
 // whole. Returns the reason of a failure, or the empty text.
-QString storePage(const QString &targetPath, const PageOptions &options)
+QString storePage(const QString &targetPath, const PageOptions &options, const QString &longDate)
 {
     QSaveFile file(targetPath);
     file.setDirectWriteFallback(false);
@@ -59,7 +60,7 @@ QString storePage(const QString &targetPath, const PageOptions &options)
         return file.errorString();
     {
         PageWriter writer(file);
-        writeDocument(writer, options, platform::todayLongDate());
+        writeDocument(writer, options, longDate);
         if (!writer.flush()) {
             file.cancelWriting();
             return writer.errorString();
@@ -96,7 +97,7 @@ bool GeneratePage(PageOptions &options, RunHost &host)
     options.selectedEntries = host.markedItems();
 
     const QString targetPath = pageTargetPath(options.folder, options.fileName);
-    const QString failure = storePage(targetPath, options);
+    const QString failure = storePage(targetPath, options, platform::longDate(host.clock().today()));
     busy.release();
 
     if (!failure.isEmpty()) {
