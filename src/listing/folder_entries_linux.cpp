@@ -1,9 +1,10 @@
-#include "platform/folder_entries.h"
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+// Folder reading on Linux: the entries straight from readdir, so that names which are not valid UTF-8
+// can be told apart and a large folder of plain files needs no stat per file.
+#include "listing/folder_entries.h"
 
 #include <QByteArrayView>
 #include <QFile>
-
-#ifdef Q_OS_LINUX
 #include <QStringDecoder>
 
 #include <cstring>
@@ -12,30 +13,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#else
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
-#endif
 
-namespace platform {
-
-namespace {
-
-bool wants(EntryKinds kinds, EntryKinds kind)
-{
-    return (static_cast<int>(kinds) & static_cast<int>(kind)) != 0;
-}
-
-} // namespace
-
-#ifdef Q_OS_LINUX
+namespace listing {
 
 bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
                         const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
 {
-    const bool wantFiles = wants(kinds, EntryKinds::Files);
-    const bool wantFolders = wants(kinds, EntryKinds::Folders);
+    const bool wantFiles = wantsKind(kinds, EntryKinds::Files);
+    const bool wantFolders = wantsKind(kinds, EntryKinds::Folders);
 
     DIR *dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
@@ -94,45 +79,4 @@ bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisi
     return true;
 }
 
-#else
-
-bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
-                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
-{
-    // Here every name the system gives has a text of its own, so no file is left out.
-    Q_UNUSED(leftOut);
-    const QDir dir(folder);
-    if (!dir.exists() || !dir.isReadable())
-        return false;
-    // Without QDir::System: no sockets, pipes, devices, dangling links or system files.
-    QDir::Filters filters = QDir::Hidden | QDir::NoDotAndDotDot;
-    if (wants(kinds, EntryKinds::Files))
-        filters |= QDir::Files;
-    if (wants(kinds, EntryKinds::Folders))
-        filters |= QDir::Dirs;
-    QDirIterator it(folder, filters);
-    while (it.hasNext()) {
-        if (stop && stop->load(std::memory_order_relaxed))
-            break;
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        take(info.fileName(), info.isDir() ? EntryKinds::Folders : EntryKinds::Files);
-    }
-    return true;
-}
-
-#endif
-
-FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
-{
-    FolderEntries result;
-    result.readable = visitFolderEntries(
-        folder, kinds,
-        [&result](QStringView name, EntryKinds kind) {
-            (kind == EntryKinds::Files ? result.files : result.folders).append(name.toString());
-        },
-        nullptr, [&result](QByteArrayView name) { result.filesLeftOut.append(name.toByteArray()); });
-    return result;
-}
-
-} // namespace platform
+} // namespace listing

@@ -1,7 +1,7 @@
-#include "window/folder_list.h"
+#include "window/browsing/folder_list.h"
 
-#include "platform/folder_entries.h"
-#include "window/name_order.h"
+#include "listing/folder_entries.h"
+#include "listing/name_order.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +81,7 @@ void FolderList::fill()
         if (parentOf(at) == at)
             break;
     }
-    QStringList subfolders = platform::readFolderEntries(m_path, platform::EntryKinds::Folders).folders;
+    QStringList subfolders = listing::readFolderEntries(m_path, listing::EntryKinds::Folders).folders;
     sortNames(subfolders);
 
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);

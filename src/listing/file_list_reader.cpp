@@ -1,6 +1,6 @@
-#include "window/file_list_reader.h"
+#include "listing/file_list_reader.h"
 
-#include "platform/folder_entries.h"
+#include "listing/folder_listing.h"
 
 #include <QMetaObject>
 
@@ -30,14 +30,9 @@ void FileListReader::start(const QString &folder)
     m_pending = true;
     const quint64 generation = ++m_generation;
     m_thread = std::thread([this, job, generation] {
-        NameTable names;
-        platform::visitFolderEntries(
-            job->folder, platform::EntryKinds::Files,
-            [&names](QStringView name, platform::EntryKinds) { names.append(name); }, &job->stop,
-            [&job](QByteArrayView name) { job->leftOut.append(name.toByteArray()); });
+        NameTable names = listing::readFileNames(job->folder, job->leftOut, nullptr, &job->stop);
         if (job->stop.load())
             return;
-        names.sort();
         job->names = std::move(names);
         if (job->stop.load())
             return;

@@ -1,6 +1,6 @@
-#include "window/file_mark_delegate.h"
+#include "window/browsing/file_mark_delegate.h"
 
-#include "window/file_list_model.h"
+#include "listing/file_list_model.h"
 
 void FileMarkDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {

@@ -10,7 +10,7 @@
 #include <atomic>
 #include <functional>
 
-namespace platform {
+namespace listing {
 
 enum class EntryKinds
 {
@@ -18,6 +18,12 @@ enum class EntryKinds
     Folders = 2,
     FilesAndFolders = 3
 };
+
+// Whether the kinds asked for take in entries of that kind.
+inline bool wantsKind(EntryKinds kinds, EntryKinds kind)
+{
+    return (static_cast<int>(kinds) & static_cast<int>(kind)) != 0;
+}
 
 // Files are regular files, hidden ones too, and links to regular files. Folders are folders and
 // links to folders, without "." and "..". Sockets, pipes, device files and dangling links are neither.
@@ -47,4 +53,4 @@ struct FolderEntries
 // Reads the folder's entries of the kinds asked for; the other list stays empty.
 FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds);
 
-} // namespace platform
+} // namespace listing

@@ -1,6 +1,6 @@
-#include "window/name_table.h"
+#include "listing/name_table.h"
 
-#include "window/name_order.h"
+#include "listing/name_order.h"
 
 void NameTable::append(QStringView name)
 {

@@ -1,4 +1,4 @@
-#include "window/name_order.h"
+#include "listing/name_order.h"
 
 #include <algorithm>
 #include <cstring>

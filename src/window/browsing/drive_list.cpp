@@ -1,4 +1,4 @@
-#include "window/drive_list.h"
+#include "window/browsing/drive_list.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/name_table.h"
+#include "listing/name_table.h"
 
 #include <QByteArray>
 #include <QList>

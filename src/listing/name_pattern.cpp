@@ -1,6 +1,6 @@
-#include "window/name_pattern.h"
+#include "listing/name_pattern.h"
 
-#include "window/name_order.h"
+#include "listing/name_order.h"
 
 #include <QStringList>
 

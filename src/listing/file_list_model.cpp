@@ -1,6 +1,7 @@
-#include "window/file_list_model.h"
+#include "listing/file_list_model.h"
 
-#include "window/name_order.h"
+#include "listing/folder_listing.h"
+#include "listing/name_order.h"
 
 #include <utility>
 
@@ -133,10 +134,5 @@ void FileListModel::setAllMarks(bool marked)
 
 void FileListModel::matchRows(std::vector<int> &rows) const
 {
-    rows.clear();
-    rows.reserve(size_t(m_names.size()));
-    for (qsizetype i = 0; i < m_names.size(); ++i) {
-        if (m_pattern.matches(m_names.at(i)))
-            rows.push_back(int(i));
-    }
+    rows = listing::matchingIndexes(m_names, m_pattern);
 }

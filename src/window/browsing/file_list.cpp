@@ -1,8 +1,8 @@
-#include "window/file_list.h"
+#include "window/browsing/file_list.h"
 
-#include "window/file_list_model.h"
-#include "window/file_list_reader.h"
-#include "window/file_mark_delegate.h"
+#include "listing/file_list_model.h"
+#include "listing/file_list_reader.h"
+#include "window/browsing/file_mark_delegate.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

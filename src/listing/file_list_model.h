@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/name_pattern.h"
-#include "window/name_table.h"
+#include "listing/name_pattern.h"
+#include "listing/name_table.h"
 
 #include <QAbstractListModel>
 #include <QStringList>

@@ -1,18 +1,16 @@
-#include "window/folder_browser.h"
+#include "window/browsing/folder_browser.h"
 
-#include "page/generate_page.h"
+#include "build_config.h"
 #include "platform/drives.h"
 #include "platform/message_boxes.h"
-#include "window/drive_list.h"
-#include "window/file_list.h"
-#include "window/folder_list.h"
-
-#include <QDir>
+#include "window/browsing/drive_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_list.h"
 
 namespace {
 
 // The one program title that the page run's boxes carry as well.
-const QString boxTitle = QString::fromLatin1(programTitle);
+const QString boxTitle = QString::fromLatin1(build::programTitle);
 
 // A file name's bytes for a message: valid UTF-8 as its text, every other byte as \xHH.
 QString readableName(const QByteArray &bytes)
@@ -69,12 +67,13 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
         Qt::QueuedConnection);
 }
 
-void FolderBrowser::start()
+void FolderBrowser::start(const QString &folder)
 {
     m_driveList.setDrives(m_drives.drives());
-    const QString root = QDir::rootPath();
-    m_driveList.setDrive(m_drives.driveOf(root));
-    m_folderList.setPath(root);
+    // The drive list shows the folder's drive without opening it, which would list the drive's own
+    // folder first.
+    m_driveList.showDrive(m_drives.driveOf(folder));
+    m_folderList.setPath(folder);
 }
 
 void FolderBrowser::driveChanged(const QString &rootPath)
