@@ -2,8 +2,10 @@
 // no temporary file left, a warning that names the path and the system's reason, no success box.
 #include "faults/many_entries.h"
 #include "faults/tmpfs_mount.h"
+#include "page/file_types.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
+#include "support/read_all.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -28,12 +30,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A host whose folder disappears between reading the list and writing the page.
@@ -133,7 +129,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
         if (fault == Fault::TargetIsFolder)
             QVERIFY(QFileInfo(target).isDir());
         else if (fault != Fault::NameTooLong && fault != Fault::ReadOnlyFolderNoPage)
-            QCOMPARE(readFile(target), earlierPage);
+            QCOMPARE(readAll(target), earlierPage);
     }
 
     const QList<FakeMessageBoxes::Box> &boxes = host->boxes().boxes();
@@ -144,7 +140,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
     QVERIFY2(boxes[0].text.startsWith(head), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(reason, Qt::CaseInsensitive), qPrintable(boxes[0].text));
     QCOMPARE(host->events(),
-             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + graphicsPattern,
+             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + runPattern(FileType::Graphics),
                           QStringLiteral("normal")}));
     QVERIFY(host->fakeShell().opened().isEmpty());
 }
@@ -162,7 +158,7 @@ void TestPageFaults::emptyFileNameWritesDotHtml()
 
     const QString target = folder.filePath(QStringLiteral(".html"));
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral(".html")});
-    const QByteArray page = readFile(target);
+    const QByteArray page = readAll(target);
     QVERIFY(page.startsWith("<html>\r\n<head>\r\n"));
     QVERIFY(page.endsWith("</body>\r\n</html>\r\n"));
     QCOMPARE(host.boxes().boxes().size(), 1);

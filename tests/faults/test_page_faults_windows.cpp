@@ -3,6 +3,7 @@
 // read-only attribute, a target name taken by a folder, a folder gone and a name too long. Each run
 // fails with a warning that names the page and gives the system's reason, and leaves the folder as
 // it was.
+#include "page/file_types.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "support/recording_host.h"
@@ -148,7 +149,7 @@ void TestPageFaultsWindows::failedRunLeavesFolderAsItWas()
     QCOMPARE(text[0], QStringLiteral("Не удалось сохранить страницу «%1».").arg(target));
     QVERIFY2(!text[1].trimmed().isEmpty(), "the system's reason is missing");
     QCOMPARE(host->events(),
-             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + graphicsPattern,
+             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + runPattern(FileType::Graphics),
                           QStringLiteral("normal")}));
     QVERIFY(host->fakeShell().opened().isEmpty());
 }
