@@ -28,7 +28,8 @@ int main(int argc, char *argv[])
     platform::SystemDrives drives;
     platform::SystemClock clock;
     form =
-        std::make_unique<Form1>(WindowServices{messageBoxes, shell, fileDialog, colourDialog, drives, clock});
+        std::make_unique<Form1>(WindowServices{messageBoxes, shell, fileDialog, colourDialog, drives, clock},
+                                platform::SystemDrives::startFolder());
     Form1 &window = *form;
     window.show();
     const int status = app.exec();

@@ -7,11 +7,13 @@
 #include "page/page_writer.h"
 #include "page/run_host.h"
 #include "platform/clock.h"
+#include "platform/file_name_check.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
 #include "platform/path_separator.h"
 #include "platform/shell.h"
 
+#include <QDir>
 #include <QSaveFile>
 
 namespace {
@@ -66,15 +68,23 @@ QString storePage(const QString &targetPath, const PageOptions &options, const Q
 QString pageTargetPath(const QString &folder, const QString &fileName)
 {
     const QString name = fileName + QStringLiteral(".html");
-    if (platform::endsWithPathSeparator(folder))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
+    const QString nativeFolder = QDir::toNativeSeparators(folder);
+    if (platform::endsWithPathSeparator(nativeFolder))
+        return nativeFolder + name;
+    return nativeFolder + QDir::separator() + name;
 }
 
 bool GeneratePage(PageOptions &options, RunHost &host)
 {
-    BusyPointer busy(host);
     const QString title = QString::fromLatin1(build::programTitle);
+    // A name the file system cannot take is refused before the run touches anything.
+    const QString forbidden = platform::forbiddenFileNameReason(options.fileName);
+    if (!forbidden.isEmpty()) {
+        host.messageBoxes().warning(title, forbidden);
+        return false;
+    }
+
+    BusyPointer busy(host);
 
     if (options.useBackgroundImage && options.backgroundImagePath.isEmpty()) {
         host.messageBoxes().warning(title, QStringLiteral("Вы не выбрали фоновый рисунок!"));

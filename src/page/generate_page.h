@@ -5,7 +5,8 @@
 class RunHost;
 struct PageOptions;
 
-// The page's full path: the folder and "«fileName».html" joined by one separator.
+// The page's full path: the folder and "«fileName».html" joined by one separator, in the system's
+// own form ("c:\photos\index.html" on Windows).
 QString pageTargetPath(const QString &folder, const QString &fileName);
 
 // The whole run: takes the folder and the marked files from the window, stores the page in one

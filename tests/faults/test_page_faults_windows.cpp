@@ -2,7 +2,7 @@
 // Faults of the folder and the disk as Windows has them, at the page level: an earlier page with the
 // read-only attribute, a target name taken by a folder, a folder gone and a name too long. Each run
 // fails with a warning that names the page and gives the system's reason, and leaves the folder as
-// it was.
+// it was. Names that Windows forbids are refused before the run.
 #include "page/file_types.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
@@ -87,6 +87,10 @@ class TestPageFaultsWindows : public QObject
 private slots:
     void failedRunLeavesFolderAsItWas_data();
     void failedRunLeavesFolderAsItWas();
+    void forbiddenNameIsRefusedBeforeTheRun_data();
+    void forbiddenNameIsRefusedBeforeTheRun();
+    void nameLikeADeviceNameIsWritten_data();
+    void nameLikeADeviceNameIsWritten();
 };
 
 void TestPageFaultsWindows::failedRunLeavesFolderAsItWas_data()
@@ -152,6 +156,75 @@ void TestPageFaultsWindows::failedRunLeavesFolderAsItWas()
              (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + runPattern(FileType::Graphics),
                           QStringLiteral("normal")}));
     QVERIFY(host->fakeShell().opened().isEmpty());
+}
+
+void TestPageFaultsWindows::forbiddenNameIsRefusedBeforeTheRun_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("named"); // what the warning names: the character or the device
+
+    for (const QChar c : QStringLiteral("<>:\"/\\|?*"))
+        QTest::newRow(qPrintable(QStringLiteral("character ") + c))
+            << QStringLiteral("my") + c + QStringLiteral("page") << QStringLiteral("«%1»").arg(c);
+    QTest::newRow("tab") << QStringLiteral("my\tpage") << QStringLiteral("(код 9)");
+    QTest::newRow("CON") << QStringLiteral("CON") << QStringLiteral("«CON»");
+    QTest::newRow("nul in lower case") << QStringLiteral("nul") << QStringLiteral("«NUL»");
+    QTest::newRow("device name with an extension") << QStringLiteral("aux.old") << QStringLiteral("«AUX»");
+    QTest::newRow("device name with trailing spaces") << QStringLiteral("prn  .x") << QStringLiteral("«PRN»");
+    QTest::newRow("COM1") << QStringLiteral("Com1") << QStringLiteral("«COM1»");
+    QTest::newRow("LPT9") << QStringLiteral("lpt9") << QStringLiteral("«LPT9»");
+}
+
+// The warning comes first and alone: no busy pointer, no change of the list, nothing written.
+void TestPageFaultsWindows::forbiddenNameIsRefusedBeforeTheRun()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, named);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("a.jpg")), "jpeg"));
+    PageOptions options;
+    options.fileName = fileName;
+    options.useBackgroundImage = true; // no picture chosen: the run's own warning does not come
+    RecordingHost host(folder.path(), {QStringLiteral("a.jpg")});
+
+    QVERIFY(!GeneratePage(options, host));
+
+    QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("a.jpg")});
+    QVERIFY(host.events().isEmpty());
+    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
+    QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
+    QVERIFY2(boxes[0].text.contains(named), qPrintable(boxes[0].text));
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("Страница не записана.")), qPrintable(boxes[0].text));
+    QVERIFY(options.useBackgroundImage);
+    QVERIFY(host.fakeShell().opened().isEmpty());
+}
+
+void TestPageFaultsWindows::nameLikeADeviceNameIsWritten_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("longer than a device name") << QStringLiteral("console");
+    QTest::newRow("device name after the first dot") << QStringLiteral("photos.con");
+    QTest::newRow("COM without a digit") << QStringLiteral("com");
+    QTest::newRow("COM0") << QStringLiteral("com0");
+    QTest::newRow("LPT with two digits") << QStringLiteral("lpt10");
+}
+
+void TestPageFaultsWindows::nameLikeADeviceNameIsWritten()
+{
+    QFETCH(QString, fileName);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    PageOptions options;
+    options.fileName = fileName;
+    RecordingHost host(folder.path(), {});
+
+    QVERIFY(GeneratePage(options, host));
+    QCOMPARE(entriesOf(folder.path()), QStringList{fileName + QStringLiteral(".html")});
 }
 
 QTEST_GUILESS_MAIN(TestPageFaultsWindows)

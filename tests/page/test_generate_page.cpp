@@ -136,6 +136,21 @@ void TestGeneratePage::targetPath_data()
     QTest::newRow("name with spaces and Cyrillic") << "/tmp/x"
                                                    << "мой альбом"
                                                    << "/tmp/x/мой альбом.html";
+#ifdef Q_OS_WIN
+    // Windows writes the path with its own separator, whichever form the folder came in.
+    QTest::newRow("drive root") << "c:/"
+                                << "index"
+                                << "c:\\index.html";
+    QTest::newRow("drive root, native") << "c:\\"
+                                        << "index"
+                                        << "c:\\index.html";
+    QTest::newRow("folder on a drive") << "c:/photos/2026"
+                                       << "index"
+                                       << "c:\\photos\\2026\\index.html";
+    QTest::newRow("folder on a drive, native, with separator") << "c:\\photos\\"
+                                                               << "index"
+                                                               << "c:\\photos\\index.html";
+#endif
 }
 
 void TestGeneratePage::targetPath()
@@ -143,6 +158,7 @@ void TestGeneratePage::targetPath()
     QFETCH(QString, folder);
     QFETCH(QString, fileName);
     QFETCH(QString, path);
+    path = QDir::toNativeSeparators(path);
     QCOMPARE(pageTargetPath(folder, fileName), path);
 }
 
@@ -176,7 +192,7 @@ void TestGeneratePage::storesThePage()
     host.fixedClock().setToday(QDate(2024, 2, 29));
     QVERIFY(GeneratePage(options, host));
 
-    const QString target = folder.path() + QStringLiteral("/index.html");
+    const QString target = QDir::toNativeSeparators(folder.path() + QStringLiteral("/index.html"));
     QCOMPARE(options.folder, folder.path());
     QCOMPARE(options.selectedEntries, marked);
     QCOMPARE(host.events(), QStringList({"busy", graphicsEvent, "normal", "refresh"}));
@@ -216,7 +232,8 @@ void TestGeneratePage::emptyFileName()
     QCOMPARE(folderListing(folder.path()), QStringList{".html"});
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral(".html"));
-    QCOMPARE(host.fakeShell().opened(), QStringList{folder.path() + QStringLiteral("/.html")});
+    QCOMPARE(host.fakeShell().opened(),
+             QStringList{QDir::toNativeSeparators(folder.path() + QStringLiteral("/.html"))});
 }
 
 void TestGeneratePage::backgroundGuard()
@@ -366,7 +383,8 @@ void TestGeneratePage::failureIsReported()
         break;
     }
     const QStringList listingBefore = folderListing(parent.path());
-    const QString target = folder + QLatin1Char('/') + options.fileName + QStringLiteral(".html");
+    const QString target =
+        QDir::toNativeSeparators(folder + QLatin1Char('/') + options.fileName + QStringLiteral(".html"));
 
     RecordingHost host(folder, threeEntries);
     bool stored = true;

@@ -124,7 +124,7 @@ void TestForm1PageRun::threePhotographs()
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
     QCOMPARE(f.boxes.boxes().at(0).title, QStringLiteral("index.html"));
     QCOMPARE(f.boxes.boxes().at(0).text, QStringLiteral("Документ готов!"));
-    QCOMPARE(f.shell.opened(), QStringList{page});
+    QCOMPARE(f.shell.opened(), QStringList{QDir::toNativeSeparators(page)});
     QVERIFY(!QApplication::overrideCursor());
     // Only the page was written into the folder, and the list still shows the marks.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
@@ -179,7 +179,12 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("warning"));
     QCOMPARE(f.boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
+#ifdef Q_OS_WIN
+    // Windows takes no "/" in a name: the run refuses it before it starts.
+    QVERIFY(f.boxes.boxes().at(0).text.contains(QStringLiteral("«/»")));
+#else
     QVERIFY(f.boxes.boxes().at(0).text.contains(folder.filePath(QStringLiteral("missing/index.html"))));
+#endif
     QVERIFY(f.shell.opened().isEmpty());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"a.jpg"});

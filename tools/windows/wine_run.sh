@@ -21,9 +21,16 @@ for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     eval "WINE$name=\$$name; export WINE$name"
 done
 
-# The prefix is made once, by the first of the tests that run side by side.
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# The prefix is made once, by the first of the tests that run side by side. Debian's Wine does not
+# load its own Windows fonts (Tahoma, MS Sans Serif: fonts-wine) from where the package puts them, so
+# they go into the prefix's font folder, where Windows keeps its fonts.
+fonts=/usr/share/wine/fonts
+if [ ! -f "$WINEPREFIX/.orvanta-ready" ]; then
     mkdir -p "$WINEPREFIX"
-    flock "$WINEPREFIX/.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || "$1" wineboot -i >/dev/null 2>&1' sh "$wine"
+    flock "$WINEPREFIX/.lock" sh -c '
+        [ -f "$WINEPREFIX/.orvanta-ready" ] && exit 0
+        "$1" wineboot -i >/dev/null 2>&1
+        if [ -d "$2" ]; then cp "$2"/* "$WINEPREFIX/drive_c/windows/Fonts/"; fi
+        touch "$WINEPREFIX/.orvanta-ready"' sh "$wine" "$fonts"
 fi
 exec "$wine" "$@"
