@@ -8,7 +8,9 @@ struct PageOptions;
 // The program's title on untitled message boxes.
 inline constexpr char programTitle[] = "Orvanta";
 
-// The name patterns the run applies to the file list before it takes the marked files.
+// The file list's pattern at start, and the patterns the run applies to the file list before it takes
+// the marked files (the run leaves either graphics pattern as it is).
+inline constexpr char startGraphicsPattern[] = "*.jpg;*.jpeg;*.gif;*.bmp";
 inline constexpr char graphicsPattern[] = "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff";
 inline constexpr char archivesPattern[] = "*.zip;*.rar;*.arj;*.lzh";
 

@@ -1,5 +1,6 @@
 #include "window/files_tab.h"
 
+#include "page/generate_page.h"
 #include "window/drive_list.h"
 #include "window/etched_line.h"
 #include "window/file_list.h"
@@ -60,7 +61,7 @@ FilesTab::FilesTab(QWidget *parent) : TabPage("f1", parent)
     m_files = new FileList(f1);
     m_files->setObjectName(QStringLiteral("File1"));
     m_files->setGeometry(twipsRect(2880, 240, 2775, 3210));
-    m_files->setPattern(QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
+    m_files->setPattern(QString::fromLatin1(startGraphicsPattern));
 
     m_selectAll = new QPushButton(QStringLiteral("Выделить всё"), f1);
     m_selectAll->setObjectName(QStringLiteral("Command2"));

@@ -6,6 +6,7 @@
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
+#include "support/folder_files.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace {
-
-const QByteArray earlierPage = "<html>earlier page</html>\r\n";
 
 // Every name in a folder, hidden ones included.
 QStringList entriesOf(const QString &folder)
@@ -89,12 +88,12 @@ void TestPageFaults::failedRunLeavesFolderAsItWas_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << QStringLiteral("is not writable");
+    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << QStringLiteral("Read-only file system");
     QTest::newRow("read-only folder without an earlier page")
         << Fault::ReadOnlyFolderNoPage << QStringLiteral("Read-only file system");
     QTest::newRow("folder removed after it was listed")
         << Fault::FolderRemoved << QStringLiteral("No such file or directory");
-    QTest::newRow("target name taken by a folder") << Fault::TargetIsFolder << QStringLiteral("directory");
+    QTest::newRow("target name taken by a folder") << Fault::TargetIsFolder << QStringLiteral("папка");
     QTest::newRow("full disk") << Fault::FullDisk << QStringLiteral("No space left on device");
     QTest::newRow("name over the file system's limit")
         << Fault::NameTooLong << QStringLiteral("File name too long");
@@ -118,6 +117,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
             QSKIP(qPrintable(disk->reason()));
     }
 
+    const QByteArray earlierPage = earlierOrvantaPage();
     PageOptions options;
     if (fault == Fault::NameTooLong)
         options.fileName = QString(300, QLatin1Char('n'));
@@ -126,13 +126,13 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
         QVERIFY(QDir().mkdir(target));
     else if (fault != Fault::NameTooLong && fault != Fault::ReadOnlyFolderNoPage)
         QVERIFY(writeFile(target, earlierPage));
-    QVERIFY(writeFile(folder + QStringLiteral("/a.jpg"), "jpeg"));
+    const QStringList marked =
+        fault == Fault::FullDisk ? manyEntries(3000) : QStringList{QStringLiteral("a.jpg")};
+    QVERIFY(createFiles(folder, marked));
     if (readOnly)
         QVERIFY2(disk->makeReadOnly(), qPrintable(disk->reason()));
     const QStringList before = entriesOf(folder);
 
-    const QStringList marked =
-        fault == Fault::FullDisk ? manyEntries(3000) : QStringList{QStringLiteral("a.jpg")};
     std::unique_ptr<RecordingHost> host = fault == Fault::FolderRemoved
                                               ? std::make_unique<VanishingFolderHost>(folder, marked)
                                               : std::make_unique<RecordingHost>(folder, marked);
@@ -156,9 +156,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
     const QString head = QStringLiteral("Не удалось сохранить страницу «%1».\n").arg(target);
     QVERIFY2(boxes[0].text.startsWith(head), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(reason, Qt::CaseInsensitive), qPrintable(boxes[0].text));
-    QCOMPARE(host->events(),
-             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + graphicsPattern,
-                          QStringLiteral("normal")}));
+    QCOMPARE(host->events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
     QVERIFY(host->fakeShell().opened().isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
+#include "support/folder_files.h"
 #include "window/drive_list.h"
 #include "window/file_list.h"
 #include "window/folder_list.h"
@@ -219,7 +220,7 @@ void TestWindowFaults::diskFaults_data()
 {
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << false << QStringLiteral("is not writable");
+    QTest::newRow("read-only folder") << false << QStringLiteral("Read-only file system");
     QTest::newRow("full disk") << true << QStringLiteral("No space left on device");
 }
 
@@ -237,7 +238,7 @@ void TestWindowFaults::diskFaults()
     TmpfsMount disk(folder, QStringLiteral("size=64k"));
     if (!disk.ok())
         QSKIP(qPrintable(disk.reason()));
-    const QByteArray earlier = "<html>earlier page</html>\r\n";
+    const QByteArray earlier = earlierOrvantaPage();
     {
         QFile page(folder + QStringLiteral("/index.html"));
         QVERIFY(page.open(QIODevice::WriteOnly) && page.write(earlier) == earlier.size());

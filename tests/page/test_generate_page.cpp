@@ -2,6 +2,7 @@
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "platform/long_date.h"
+#include "support/folder_files.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -167,6 +168,7 @@ void TestGeneratePage::storesThePage()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    QVERIFY(createFiles(folder.path(), marked));
     RecordingHost host(folder.path(), marked);
     PageOptions options;
     options.insertDate = insertDate;
@@ -179,7 +181,7 @@ void TestGeneratePage::storesThePage()
     const QString target = folder.path() + QStringLiteral("/index.html");
     QCOMPARE(options.folder, folder.path());
     QCOMPARE(options.selectedEntries, marked);
-    QCOMPARE(host.events(), QStringList({"busy", graphicsEvent, "normal", "refresh"}));
+    QCOMPARE(host.events(), QStringList({"busy", "normal", "refresh"}));
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral("index.html"));
@@ -191,20 +193,27 @@ void TestGeneratePage::storesThePage()
     if (before != after && page == withLongDate(expected, after))
         return; // the date changed during the run
     comparePages(page, withLongDate(expected, before));
-    QCOMPARE(folderListing(folder.path()), QStringList{"index.html"});
+    QStringList listing = marked + QStringList{"index.html"};
+    listing.sort();
+    QCOMPARE(folderListing(folder.path()), listing);
 }
 
+// A larger page of an earlier run is replaced whole and without a question.
 void TestGeneratePage::replacesAnEarlierPage()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString target = folder.filePath(QStringLiteral("index.html"));
-    QVERIFY(writeFile(target, QByteArray(100000, 'x')));
+    QVERIFY(writeFile(target, earlierOrvantaPage(100000)));
+    QVERIFY(createFiles(folder.path(), threeEntries));
     RecordingHost host(folder.path(), threeEntries);
     PageOptions options;
     QVERIFY(GeneratePage(options, host));
     comparePages(readAll(target), expectedPage(QStringLiteral("defaults_three_images")));
-    QCOMPARE(folderListing(folder.path()), QStringList{"index.html"});
+    QCOMPARE(folderListing(folder.path()),
+             QStringList({"cat.jpg", "dog photo.gif", "index.html", "фото.bmp"}));
+    QCOMPARE(host.boxes().boxes().size(), 1);
+    QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
 }
 
 void TestGeneratePage::emptyFileName()
@@ -232,7 +241,7 @@ void TestGeneratePage::backgroundGuard()
 
     QVERIFY(GeneratePage(options, host));
     QVERIFY(!options.useBackgroundImage);
-    QCOMPARE(host.events(), QStringList({"busy", "uncheck Check3", graphicsEvent, "normal", "refresh"}));
+    QCOMPARE(host.events(), QStringList({"busy", "uncheck Check3", "normal", "refresh"}));
     const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
@@ -265,25 +274,38 @@ void TestGeneratePage::pictureChosenNoGuard()
 void TestGeneratePage::listPattern_data()
 {
     QTest::addColumn<FileType>("fileType");
+    QTest::addColumn<QString>("listed");
     QTest::addColumn<QStringList>("patternEvents");
 
-    QTest::newRow("graphics, png and tiff included") << FileType::Graphics << QStringList{graphicsEvent};
-    QTest::newRow("archives") << FileType::Archives << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
-    QTest::newRow("html unchanged") << FileType::Html << QStringList();
-    QTest::newRow("media unchanged") << FileType::Media << QStringList();
-    QTest::newRow("pdf and doc unchanged") << FileType::PdfDoc << QStringList();
-    QTest::newRow("text unchanged") << FileType::Text << QStringList();
+    const QString start = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp");
+    const QString graphics = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff");
+    QTest::newRow("graphics, start pattern kept") << FileType::Graphics << start << QStringList();
+    QTest::newRow("graphics, graphics button's pattern kept")
+        << FileType::Graphics << graphics << QStringList();
+    QTest::newRow("graphics, another pattern widened to png and tiff")
+        << FileType::Graphics << QStringLiteral("*.zip;*.rar;*.arj;*.lzh") << QStringList{graphicsEvent};
+    QTest::newRow("archives") << FileType::Archives << start
+                              << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
+    QTest::newRow("archives, already listed")
+        << FileType::Archives << QStringLiteral("*.zip;*.rar;*.arj;*.lzh")
+        << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
+    QTest::newRow("html unchanged") << FileType::Html << start << QStringList();
+    QTest::newRow("media unchanged") << FileType::Media << start << QStringList();
+    QTest::newRow("pdf and doc unchanged") << FileType::PdfDoc << start << QStringList();
+    QTest::newRow("text unchanged") << FileType::Text << start << QStringList();
 }
 
 void TestGeneratePage::listPattern()
 {
     QFETCH(FileType, fileType);
+    QFETCH(QString, listed);
     QFETCH(QStringList, patternEvents);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QStringList marked = {QStringLiteral("a.png"), QStringLiteral("b.tiff"), QStringLiteral("c.jpg")};
-    RecordingHost host(folder.path(), marked);
+    QVERIFY(createFiles(folder.path(), marked));
+    RecordingHost host(folder.path(), marked, listed);
     PageOptions options;
     options.fileType = fileType;
     QVERIFY(GeneratePage(options, host));
@@ -315,6 +337,7 @@ void TestGeneratePage::leavesTempInWorkingFolderAlone()
     }
     const QDateTime modified = QFileInfo(userFile).lastModified();
 
+    QVERIFY(createFiles(folder.path(), threeEntries));
     WorkingFolder cd(work.path());
     {
         RecordingHost host(folder.path(), threeEntries);
@@ -329,7 +352,8 @@ void TestGeneratePage::leavesTempInWorkingFolderAlone()
     QCOMPARE(readAll(userFile), notes);
     QCOMPARE(QFileInfo(userFile).lastModified(), modified);
     QCOMPARE(folderListing(work.path()), QStringList{"temp"});
-    QCOMPARE(folderListing(folder.path()), QStringList{"index.html"});
+    QCOMPARE(folderListing(folder.path()),
+             QStringList({"cat.jpg", "dog photo.gif", "index.html", "фото.bmp"}));
 }
 
 void TestGeneratePage::failureIsReported_data()
@@ -350,7 +374,7 @@ void TestGeneratePage::failureIsReported()
     QVERIFY(parent.isValid());
     QString folder = parent.path();
     PageOptions options;
-    const QByteArray earlierPage("<html>an earlier page</html>\r\n");
+    const QByteArray earlierPage = earlierOrvantaPage();
     switch (failure) {
     case Failure::TargetIsFolder:
         QVERIFY(QDir(folder).mkdir(QStringLiteral("index.html")));
@@ -365,6 +389,8 @@ void TestGeneratePage::failureIsReported()
         QVERIFY(writeFile(parent.filePath(QStringLiteral("index.html")), earlierPage));
         break;
     }
+    if (failure != Failure::FolderGone)
+        QVERIFY(createFiles(folder, threeEntries));
     const QStringList listingBefore = folderListing(parent.path());
     const QString target = folder + QLatin1Char('/') + options.fileName + QStringLiteral(".html");
 
@@ -378,7 +404,7 @@ void TestGeneratePage::failureIsReported()
     }
 
     QVERIFY(!stored);
-    QCOMPARE(host.events(), QStringList({"busy", graphicsEvent, "normal"}));
+    QCOMPARE(host.events(), QStringList({"busy", "normal"}));
     const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <iconv.h>
@@ -152,9 +153,9 @@ void TestForm1PageRun::threePhotographs()
     // Only the page was written into the folder, and the list still shows the marks.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
              (QStringList{"cat.jpg", "dog.jpg", "index.html", "map.png", "notes.txt", "sea.jpg"}));
-    // The run applied the graphics pattern: the list now shows the .png too, and keeps its marks.
-    QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff"));
-    QCOMPARE(files->count(), 4);
+    // The run left the start pattern as it was: the list shows what it showed, with its marks.
+    QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
+    QCOMPARE(files->count(), 3);
     QCOMPARE(files->markedItems(), (QStringList{"cat.jpg", "dog.jpg", "sea.jpg"}));
 }
 
@@ -198,16 +199,18 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
     Form1Fixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
     f.control<FileList>(QStringLiteral("File1"))->markAll();
-    f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("missing/index"));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.html")));
+    f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("taken"));
     f.click(QStringLiteral("Command1"));
 
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("warning"));
     QCOMPARE(f.boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
-    QVERIFY(f.boxes.boxes().at(0).text.contains(folder.filePath(QStringLiteral("missing/index.html"))));
+    QVERIFY(f.boxes.boxes().at(0).text.contains(folder.filePath(QStringLiteral("taken.html"))));
     QVERIFY(f.shell.opened().isEmpty());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"a.jpg"});
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.html"))).isDir());
 
     // The window goes on: the next run with a good name works.
     f.boxes.clear();

@@ -15,6 +15,7 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
     void warning(const QString &title, const QString &text) override;
     void information(const QString &title, const QString &text) override;
+    bool question(const QString &title, const QString &text) override;
 
 private:
     QWidget *m_parent;
