@@ -80,6 +80,8 @@ private slots:
     void failedRunLeavesFolderAsItWas_data();
     void failedRunLeavesFolderAsItWas();
     void emptyFileNameWritesDotHtml();
+    void linkAsPageNameIsReplacedItself_data();
+    void linkAsPageNameIsReplacedItself();
     void writerNoticesFullDevice_data();
     void writerNoticesFullDevice();
 };
@@ -180,6 +182,49 @@ void TestPageFaults::emptyFileNameWritesDotHtml()
     QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral(".html"));
     QCOMPARE(host.fakeShell().opened(), QStringList{target});
+}
+
+void TestPageFaults::linkAsPageNameIsReplacedItself_data()
+{
+    QTest::addColumn<bool>("linksToOurPage");
+    QTest::newRow("a link to another user's notes") << false;
+    QTest::newRow("a link to a page of ours elsewhere") << true;
+}
+
+// In a shared folder someone planted index.html -> ../other/notes.txt: the run replaces the link
+// with the page and leaves what it pointed to as it was. A link to a file not of ours is asked about.
+void TestPageFaults::linkAsPageNameIsReplacedItself()
+{
+    QFETCH(bool, linksToOurPage);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath(QStringLiteral("shared"));
+    const QString other = temporary.filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(other));
+    const QString pointedTo =
+        other + (linksToOurPage ? QStringLiteral("/index.html") : QStringLiteral("/notes.txt"));
+    const QByteArray pointedBytes = linksToOurPage ? earlierOrvantaPage() : QByteArray("export SECRET=1\n");
+    QVERIFY(writeFile(pointedTo, pointedBytes));
+    const QString page = folder + QStringLiteral("/index.html");
+    QVERIFY(QFile::link(
+        linksToOurPage ? QStringLiteral("../other/index.html") : QStringLiteral("../other/notes.txt"), page));
+    QVERIFY(createFiles(folder, {QStringLiteral("a.jpg")}));
+    RecordingHost host(folder, {QStringLiteral("a.jpg")});
+    PageOptions options;
+
+    QVERIFY(GeneratePage(options, host));
+
+    QCOMPARE(readFile(pointedTo), pointedBytes);
+    QVERIFY(!QFileInfo(page).isSymLink());
+    QVERIFY(readFile(page).contains("<img border=\"0\" src=\"a.jpg\""));
+    QCOMPARE(entriesOf(other), QStringList{QFileInfo(pointedTo).fileName()});
+    QStringList kinds;
+    for (const FakeMessageBoxes::Box &box : host.boxes().boxes())
+        kinds.append(box.kind);
+    QCOMPARE(kinds, linksToOurPage
+                        ? QStringList{QStringLiteral("information")}
+                        : QStringList({QStringLiteral("question"), QStringLiteral("information")}));
 }
 
 void TestPageFaults::writerNoticesFullDevice_data()
