@@ -8,6 +8,7 @@
 #include "platform/atomic_page_file.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
+#include "platform/path_separator.h"
 #include "platform/shell.h"
 
 #include <QFileInfo>
@@ -15,23 +16,6 @@
 #include <utility>
 
 namespace {
-
-#ifdef Q_OS_WIN
-constexpr QChar pageNameSeparators[] = {QLatin1Char('/'), QLatin1Char('\\')};
-#else
-constexpr QChar pageNameSeparators[] = {QLatin1Char('/')};
-#endif
-
-bool endsWithSeparator(const QString &folder)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return true;
-#ifdef Q_OS_WIN
-    if (folder.endsWith(QLatin1Char('\\')))
-        return true;
-#endif
-    return false;
-}
 
 // Keeps the busy pointer up until the run puts it back, on every path out of the run.
 class BusyPointer
@@ -81,11 +65,11 @@ QString fileNameRefusal(const QString &fileName)
     if (fileName == QLatin1String(".") || fileName == QLatin1String(".."))
         return QStringLiteral("Имя файла «%1» не годится: так называется папка, а не страница.")
             .arg(fileName);
-    for (const QChar separator : pageNameSeparators) {
-        if (fileName.contains(separator)) {
+    for (const QChar character : fileName) {
+        if (platform::isPathSeparator(character)) {
             return QStringLiteral("Имя файла «%1» содержит знак «%2»: страница пишется только в выбранную "
                                   "папку. Уберите этот знак из имени.")
-                .arg(fileName, QString(separator));
+                .arg(fileName, QString(character));
         }
     }
     return QString();
@@ -93,7 +77,9 @@ QString fileNameRefusal(const QString &fileName)
 
 QString entryPath(const QString &folder, const QString &name)
 {
-    return endsWithSeparator(folder) ? folder + name : folder + QLatin1Char('/') + name;
+    if (platform::endsWithPathSeparator(folder))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
 }
 
 // The names, one a line, the first few of a long list only.
