@@ -71,6 +71,7 @@ private slots:
     void threePhotographs();
     void markedFilesOfTheWiderPatternStay();
     void failedRunIsReportedAndTheWindowGoesOn();
+    void usersOwnPageIsAskedAbout();
 
 private:
     static void showFilesTab(Form1Fixture &f);
@@ -219,6 +220,52 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("index.html"))));
+}
+
+// A user's own index.html in the folder: the window asks, Нет keeps it and shows no success, Да
+// replaces it.
+void TestForm1PageRun::usersOwnPageIsAskedAbout()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    makeFiles(folder, {"a.jpg"});
+    const QString page = folder.filePath(QStringLiteral("index.html"));
+    const QByteArray own = "<html><body>My own site</body></html>\n";
+    {
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
+    }
+
+    Form1Fixture f;
+    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.control<FileList>(QStringLiteral("File1"))->markAll();
+    const QString question =
+        QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta. Заменить его?").arg(page);
+
+    f.boxes.answerNext(false);
+    f.click(QStringLiteral("Command1"));
+    QCOMPARE(f.boxes.boxes().size(), 1);
+    QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("question"));
+    QCOMPARE(f.boxes.boxes().at(0).text, question);
+    QCOMPARE(readAll(page), own);
+    QVERIFY(f.shell.opened().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+
+    f.boxes.clear();
+    f.boxes.answerNext(true);
+    f.click(QStringLiteral("Command1"));
+    QCOMPARE(f.boxes.boxes().size(), 2);
+    QCOMPARE(f.boxes.boxes().at(0).text, question);
+    QCOMPARE(f.boxes.boxes().at(1).text, QStringLiteral("Документ готов!"));
+    QVERIFY(readAll(page).contains("src=\"a.jpg\""));
+    QCOMPARE(f.shell.opened(), QStringList{page});
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Now the page is ours: the next run replaces it without asking.
+    f.boxes.clear();
+    f.click(QStringLiteral("Command1"));
+    QCOMPARE(f.boxes.boxes().size(), 1);
+    QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
 }
 
 QTEST_MAIN(TestForm1PageRun)
