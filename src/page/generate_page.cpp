@@ -1,11 +1,14 @@
 #include "page/generate_page.h"
 
+#include "build_config.h"
 #include "page/document.h"
+#include "page/file_types.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
 #include "page/run_host.h"
 #include "page/written_by_orvanta.h"
 #include "platform/atomic_page_file.h"
+#include "platform/clock.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
 #include "platform/path_separator.h"
@@ -49,11 +52,11 @@ private:
 
 // Writes the page into a temporary file beside the target and renames it over the target once it is
 // whole. Returns the reason of a failure, or the empty text.
-QString storePage(const QString &targetPath, const PageOptions &options)
+QString storePage(const QString &targetPath, const PageOptions &options, const QString &longDate)
 {
     return platform::storeFileAtomically(targetPath, [&](QIODevice &device) {
         PageWriter writer(device);
-        writeDocument(writer, options, platform::todayLongDate());
+        writeDocument(writer, options, longDate);
         return writer.flush() ? QString() : writer.errorString();
     });
 }
@@ -104,7 +107,7 @@ QString pageTargetPath(const QString &folder, const QString &fileName)
 bool GeneratePage(PageOptions &options, RunHost &host)
 {
     BusyPointer busy(host);
-    const QString title = QString::fromLatin1(programTitle);
+    const QString title = QString::fromLatin1(build::programTitle);
 
     if (options.useBackgroundImage && options.backgroundImagePath.isEmpty()) {
         host.messageBoxes().warning(title, QStringLiteral("Вы не выбрали фоновый рисунок!"));
@@ -121,13 +124,13 @@ bool GeneratePage(PageOptions &options, RunHost &host)
 
     // Either graphics pattern shows every graphics file the user could have marked under it, so the
     // run changes neither: the list looks the same after a run as before.
-    if (options.fileType == FileType::Graphics) {
-        const QString pattern = host.listPattern();
-        if (pattern != QLatin1String(startGraphicsPattern) && pattern != QLatin1String(graphicsPattern))
-            host.setListPattern(QString::fromLatin1(graphicsPattern));
-    } else if (options.fileType == FileType::Archives) {
-        host.setListPattern(QString::fromLatin1(archivesPattern));
-    }
+    const QString pattern = runPattern(options.fileType);
+    const QString listed = host.listPattern();
+    const bool keepsGraphics =
+        options.fileType == FileType::Graphics &&
+        (listed == QLatin1String(graphicsStartPattern) || listed == listPattern(FileType::Graphics));
+    if (!pattern.isEmpty() && !keepsGraphics)
+        host.setListPattern(pattern);
     options.folder = host.listFolder();
 
     // A file deleted or renamed since it was marked would be a broken entry on the page. Of a folder
@@ -172,7 +175,7 @@ bool GeneratePage(PageOptions &options, RunHost &host)
         busy.hold();
     }
 
-    const QString failure = storePage(targetPath, options);
+    const QString failure = storePage(targetPath, options, platform::longDate(host.clock().today()));
     busy.release();
 
     if (!failure.isEmpty()) {

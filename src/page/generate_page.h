@@ -5,15 +5,6 @@
 class RunHost;
 struct PageOptions;
 
-// The program's title on untitled message boxes.
-inline constexpr char programTitle[] = "Orvanta";
-
-// The file list's pattern at start, and the patterns the run applies to the file list before it takes
-// the marked files (the run leaves either graphics pattern as it is).
-inline constexpr char startGraphicsPattern[] = "*.jpg;*.jpeg;*.gif;*.bmp";
-inline constexpr char graphicsPattern[] = "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff";
-inline constexpr char archivesPattern[] = "*.zip;*.rar;*.arj;*.lzh";
-
 // The page's full path: the folder and "«fileName».html" joined by one separator.
 QString pageTargetPath(const QString &folder, const QString &fileName);
 

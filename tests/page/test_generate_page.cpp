@@ -3,6 +3,7 @@
 #include "page/page_options.h"
 #include "platform/long_date.h"
 #include "support/folder_files.h"
+#include "support/read_all.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -17,12 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -194,9 +189,8 @@ void TestGeneratePage::storesThePage()
     options.insertDate = insertDate;
     options.openWhenDone = openWhenDone;
 
-    const QString before = platform::todayLongDate();
+    host.fixedClock().setToday(QDate(2024, 2, 29));
     QVERIFY(GeneratePage(options, host));
-    const QString after = platform::todayLongDate();
 
     const QString target = folder.path() + QStringLiteral("/index.html");
     QCOMPARE(options.folder, folder.path());
@@ -210,9 +204,7 @@ void TestGeneratePage::storesThePage()
 
     const QByteArray page = readAll(target);
     const QByteArray expected = expectedPage(fixture);
-    if (before != after && page == withLongDate(expected, after))
-        return; // the date changed during the run
-    comparePages(page, withLongDate(expected, before));
+    comparePages(page, withLongDate(expected, platform::longDate(QDate(2024, 2, 29))));
     QStringList listing = marked + QStringList{"index.html"};
     listing.sort();
     QCOMPARE(folderListing(folder.path()), listing);

@@ -2,7 +2,8 @@
 
 #include "fake_message_boxes.h"
 #include "fake_shell.h"
-#include "page/generate_page.h"
+#include "fixed_clock.h"
+#include "page/file_types.h"
 #include "page/run_host.h"
 
 #include <QStringList>
@@ -14,7 +15,7 @@ class RecordingHost : public RunHost
 {
 public:
     RecordingHost(const QString &folder, const QStringList &marked,
-                  const QString &pattern = QString::fromLatin1(startGraphicsPattern))
+                  const QString &pattern = QString::fromLatin1(graphicsStartPattern))
         : m_folder(folder), m_marked(marked), m_pattern(pattern)
     {
     }
@@ -35,10 +36,12 @@ public:
     void refreshList() override { m_events.append(QStringLiteral("refresh")); }
     platform::MessageBoxes &messageBoxes() override { return m_boxes; }
     platform::Shell &shell() override { return m_shell; }
+    platform::Clock &clock() override { return m_clock; }
 
     const QStringList &events() const { return m_events; }
     FakeMessageBoxes &boxes() { return m_boxes; }
     FakeShell &fakeShell() { return m_shell; }
+    FixedClock &fixedClock() { return m_clock; }
 
 private:
     QString m_folder;
@@ -47,4 +50,5 @@ private:
     QStringList m_events;
     FakeMessageBoxes m_boxes;
     FakeShell m_shell;
+    FixedClock m_clock;
 };

@@ -21,17 +21,17 @@ int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const
 
 void QtMessageBoxes::warning(const QString &title, const QString &text)
 {
-    showBox(m_parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    showBox(parent(), QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtMessageBoxes::information(const QString &title, const QString &text)
 {
-    showBox(m_parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    showBox(parent(), QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::question(const QString &title, const QString &text)
 {
-    return showBox(m_parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+    return showBox(parent(), QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                    QMessageBox::No) == QMessageBox::Yes;
 }
 
