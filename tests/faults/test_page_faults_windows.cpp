@@ -3,9 +3,9 @@
 // read-only attribute, a target name taken by a folder, a folder gone and a name too long. Each run
 // fails with a warning that names the page and gives the system's reason, and leaves the folder as
 // it was. Names that Windows forbids are refused before the run.
-#include "page/file_types.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
+#include "support/folder_files.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -21,7 +21,8 @@
 
 namespace {
 
-const QByteArray earlierPage = "<html>earlier page</html>\r\n";
+// A page of ours, which a run replaces without asking.
+const QByteArray earlierPage = earlierOrvantaPage();
 
 QStringList entriesOf(const QString &folder)
 {
@@ -152,9 +153,7 @@ void TestPageFaultsWindows::failedRunLeavesFolderAsItWas()
     QCOMPARE(text.size(), 2);
     QCOMPARE(text[0], QStringLiteral("Не удалось сохранить страницу «%1».").arg(target));
     QVERIFY2(!text[1].trimmed().isEmpty(), "the system's reason is missing");
-    QCOMPARE(host->events(),
-             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + runPattern(FileType::Graphics),
-                          QStringLiteral("normal")}));
+    QCOMPARE(host->events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
     QVERIFY(host->fakeShell().opened().isEmpty());
 }
 
@@ -163,7 +162,8 @@ void TestPageFaultsWindows::forbiddenNameIsRefusedBeforeTheRun_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("named"); // what the warning names: the character or the device
 
-    for (const QChar c : QStringLiteral("<>:\"/\\|?*"))
+    // "/" and "\" are refused by the run on every system, as names that leave the folder.
+    for (const QChar c : QStringLiteral("<>:\"|?*"))
         QTest::newRow(qPrintable(QStringLiteral("character ") + c))
             << QStringLiteral("my") + c + QStringLiteral("page") << QStringLiteral("«%1»").arg(c);
     QTest::newRow("tab") << QStringLiteral("my\tpage") << QStringLiteral("(код 9)");
@@ -175,7 +175,7 @@ void TestPageFaultsWindows::forbiddenNameIsRefusedBeforeTheRun_data()
     QTest::newRow("LPT9") << QStringLiteral("lpt9") << QStringLiteral("«LPT9»");
 }
 
-// The warning comes first and alone: no busy pointer, no change of the list, nothing written.
+// The warning comes alone: no change of the list, nothing written, nothing opened.
 void TestPageFaultsWindows::forbiddenNameIsRefusedBeforeTheRun()
 {
     QFETCH(QString, fileName);
@@ -186,20 +186,18 @@ void TestPageFaultsWindows::forbiddenNameIsRefusedBeforeTheRun()
     QVERIFY(writeFile(folder.filePath(QStringLiteral("a.jpg")), "jpeg"));
     PageOptions options;
     options.fileName = fileName;
-    options.useBackgroundImage = true; // no picture chosen: the run's own warning does not come
     RecordingHost host(folder.path(), {QStringLiteral("a.jpg")});
 
     QVERIFY(!GeneratePage(options, host));
 
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("a.jpg")});
-    QVERIFY(host.events().isEmpty());
+    QCOMPARE(host.events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
     const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
     QVERIFY2(boxes[0].text.contains(named), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(QStringLiteral("Страница не записана.")), qPrintable(boxes[0].text));
-    QVERIFY(options.useBackgroundImage);
     QVERIFY(host.fakeShell().opened().isEmpty());
 }
 

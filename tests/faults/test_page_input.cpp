@@ -3,6 +3,7 @@
 #include "faults/page_reading.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
+#include "support/folder_files.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -227,14 +228,21 @@ void TestPageInput::textsReadBack()
 
 void TestPageInput::hundredThousandEntries()
 {
+#ifdef Q_OS_WIN
+    // Each file is made and then looked for by the run, which takes Wine minutes for 100,000.
+    constexpr int count = 10000;
+#else
+    constexpr int count = 100000;
+#endif
     QStringList names;
-    names.reserve(100000);
-    for (int i = 0; i < 100000; ++i)
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
         names.append(QStringLiteral("%1 фото #%2 漢.jpg")
                          .arg(i % 3 == 0 ? QStringLiteral("a&b") : QStringLiteral("c"))
                          .arg(i, 6, 10, QLatin1Char('0')));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    QVERIFY(createFiles(folder.path(), names, QByteArray()));
     PageOptions options = optionsFor(EntryForm::NameLinks);
     RecordingHost host(folder.path(), names);
     QVERIFY(GeneratePage(options, host));
