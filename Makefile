@@ -26,6 +26,8 @@ TEST_PACKAGES      := clang libclang-rt-14-dev chromium nodejs npm appstream des
 BENCH_PACKAGES     := libbenchmark-dev tree python3
 # The Windows cross-build.
 WINDOWS_PACKAGES   :=
+# Drawing the program icon's PNG sizes from its SVG.
+ICON_PACKAGES      := librsvg2-bin
 # The Debian package: its build tools and its checker.
 DEB_PACKAGES       := debhelper dpkg-dev fakeroot lintian
 
@@ -37,7 +39,7 @@ OFFSCREEN_NEED = "for a virtual screen and its pictures: $(OFFSCREEN_PACKAGES)"
 TEST_NEED     = "to run the tests: $(TEST_PACKAGES)"
 
 .PHONY: all deps deps-build deps-run deps-offscreen deps-test deps-bench deps-deb configure build test run \
-        run-offscreen run-build check-display install uninstall deb bench clean node-deps fuzz screenshot
+        run-offscreen run-build check-display install uninstall deb bench clean node-deps fuzz screenshot icons
 
 all: build
 
@@ -45,6 +47,7 @@ all: build
 deps:
 	@$(NEED) $(GOAL) $(BUILD_NEED) $(RUN_NEED) $(OFFSCREEN_NEED) $(TEST_NEED) \
 	  "for the benchmarks: $(BENCH_PACKAGES)" "to build the Debian package: $(DEB_PACKAGES)" \
+	  "to draw the icons: $(ICON_PACKAGES)" \
 	  $(if $(strip $(WINDOWS_PACKAGES)),"for the Windows build: $(WINDOWS_PACKAGES)")
 deps-build:
 	@$(NEED) $(if $(DESTDIR),--no-sudo) $(GOAL) $(BUILD_NEED)
@@ -158,6 +161,11 @@ bench: deps-bench
 # The README's picture of the window, taken under Xvfb.
 screenshot: deps-offscreen run-build
 	tools/screenshot.sh $(RUN_DIR)/src/app/orvanta docs/screenshot.png
+
+# The program icon at every size, rendered from resources/icons/orvanta.svg.
+icons:
+	@$(NEED) $(GOAL) "to draw the icons: $(ICON_PACKAGES)"
+	tools/make_icons.sh
 
 clean:
 	rm -rf build

@@ -1,3 +1,4 @@
+#include "build_config.h"
 #include "platform/gui/desktop_shell.h"
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
@@ -12,7 +13,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
-    QApplication::setDesktopFileName(QStringLiteral("orvanta"));
+    QApplication::setDesktopFileName(QString::fromLatin1(build::appId));
     platform::installRussianQtTexts(app);
 
     platform::QtMessageBoxes messageBoxes;
