@@ -69,12 +69,14 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
         Qt::QueuedConnection);
 }
 
-void FolderBrowser::start()
+void FolderBrowser::start(const QString &folder)
 {
     m_driveList.setDrives(m_drives.drives());
-    const QString root = QDir::rootPath();
-    m_driveList.setDrive(m_drives.driveOf(root));
-    m_folderList.setPath(root);
+    const QString drive = m_drives.driveOf(folder);
+    // The drive opens straight on the folder rather than on its root first.
+    m_lastFolder.insert(drive, folder);
+    m_driveList.setDrive(drive);
+    m_folderList.setPath(folder);
 }
 
 void FolderBrowser::driveChanged(const QString &rootPath)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -23,8 +24,8 @@ public:
     FolderBrowser(DriveList &driveList, FolderList &folderList, FileList &fileList, platform::Drives &drives,
                   platform::MessageBoxes &messageBoxes, QObject *parent = nullptr);
 
-    // Fills the drive list and opens the file system that holds the root folder, at its root.
-    void start();
+    // Fills the drive list and opens the drive that holds the folder, on that folder.
+    void start(const QString &folder = QDir::rootPath());
 
 private:
     void driveChanged(const QString &rootPath);

@@ -53,7 +53,7 @@ QLineEdit *addHiddenCode(QWidget *parent, const char *name, const QString &text,
 
 } // namespace
 
-Form1::Form1(const WindowServices &services, QWidget *parent)
+Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services)
@@ -112,7 +112,7 @@ Form1::Form1(const WindowServices &services, QWidget *parent)
     currentTabChanged(0);
     m_tabs->setFocus();
 
-    m_browser->start();
+    m_browser->start(startFolder);
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -2,6 +2,7 @@
 
 #include "window/window_services.h"
 
+#include <QDir>
 #include <QWidget>
 
 #include <memory>
@@ -28,7 +29,9 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form1(const WindowServices &services, QWidget *parent = nullptr);
+    // The lists start on startFolder, an existing folder.
+    explicit Form1(const WindowServices &services, const QString &startFolder = QDir::rootPath(),
+                   QWidget *parent = nullptr);
     ~Form1() override;
 
     // A fresh record filled from the controls, as the create button takes it.

@@ -4,14 +4,26 @@
 
 namespace platform {
 
+namespace {
+
+// Plain text: the texts name folders and files, and a name that looks like markup is shown as it is.
+void show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
 void QtMessageBoxes::warning(const QString &title, const QString &text)
 {
-    QMessageBox::warning(m_parent, title, text, QMessageBox::Ok);
+    show(m_parent, QMessageBox::Warning, title, text);
 }
 
 void QtMessageBoxes::information(const QString &title, const QString &text)
 {
-    QMessageBox::information(m_parent, title, text, QMessageBox::Ok);
+    show(m_parent, QMessageBox::Information, title, text);
 }
 
 } // namespace platform
