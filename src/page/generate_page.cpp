@@ -6,22 +6,12 @@
 #include "page/run_host.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
+#include "platform/path_separator.h"
 #include "platform/shell.h"
 
 #include <QSaveFile>
 
 namespace {
-
-bool endsWithSeparator(const QString &folder)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return true;
-#ifdef Q_OS_WIN
-    if (folder.endsWith(QLatin1Char('\\')))
-        return true;
-#endif
-    return false;
-}
 
 // Keeps the busy pointer up until the run puts it back, on every path out of the run.
 class BusyPointer
@@ -73,7 +63,9 @@ QString storePage(const QString &targetPath, const PageOptions &options)
 QString pageTargetPath(const QString &folder, const QString &fileName)
 {
     const QString name = fileName + QStringLiteral(".html");
-    return endsWithSeparator(folder) ? folder + name : folder + QLatin1Char('/') + name;
+    if (platform::endsWithPathSeparator(folder))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
 }
 
 bool GeneratePage(PageOptions &options, RunHost &host)
