@@ -12,15 +12,17 @@ CTEST       ?= ctest
 PREFIX      ?= /usr/local
 
 # Debian packages, by what needs them: each target installs the lists it uses and no more.
-# Building the program. Qt Gui's CMake files look for libxkbcommon and report it missing without it.
-BUILD_PACKAGES     := build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev \
-                      libxkbcommon-dev
+# Building the program: the compiler and the Build-Depends of debian/control, which name them once for
+# both builds (libxkbcommon-dev because Qt Gui's CMake files report it missing otherwise).
+BUILD_PACKAGES     := build-essential $(shell tools/build_depends.sh)
 # Running the window: Qt's platform plugins, Qt's own texts in Russian and the window's fonts.
 RUN_PACKAGES       := qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+# The Debian package: its build tools and its checker.
+DEB_PACKAGES       := debhelper dpkg-dev fakeroot lintian
 # A virtual screen and pictures of it, for a machine without a display.
 OFFSCREEN_PACKAGES := xvfb xauth x11-utils imagemagick
 # The tests: the fuzz build (clang), the browser tests (chromium, node), the checks of the desktop files
-# and of the man page.
+# and of the man pages; the Debian package's tools as well, since the tests check the package.
 TEST_PACKAGES      := clang libclang-rt-14-dev chromium nodejs npm appstream desktop-file-utils groff-base
 # The benchmarks.
 BENCH_PACKAGES     := libbenchmark-dev tree python3
@@ -28,18 +30,16 @@ BENCH_PACKAGES     := libbenchmark-dev tree python3
 WINDOWS_PACKAGES   :=
 # Drawing the program icon's PNG sizes from its SVG.
 ICON_PACKAGES      := librsvg2-bin
-# The Debian package: its build tools and its checker.
-DEB_PACKAGES       := debhelper dpkg-dev fakeroot lintian
 
 GOAL          = $(or $(MAKECMDGOALS),all)
 NEED          = tools/need_packages.sh
 BUILD_NEED    = "to build Orvanta: $(BUILD_PACKAGES)"
 RUN_NEED      = "to run the window: $(RUN_PACKAGES)"
 OFFSCREEN_NEED = "for a virtual screen and its pictures: $(OFFSCREEN_PACKAGES)"
-TEST_NEED     = "to run the tests: $(TEST_PACKAGES)"
+TEST_NEED     = "to run the tests: $(TEST_PACKAGES)" "to build the package the tests check: $(DEB_PACKAGES)"
 
 .PHONY: all deps deps-build deps-run deps-offscreen deps-test deps-bench deps-deb configure build test run \
-        run-offscreen run-build check-display install uninstall deb bench clean node-deps fuzz tsan screenshot \
+        run-offscreen run-build check-display install uninstall deb deb-test bench clean node-deps fuzz tsan screenshot \
         icons dev-setup
 
 all: build
@@ -69,9 +69,11 @@ configure: deps-test
 build: configure
 	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS)
 
-# The fuzz run comes first; the ThreadSanitizer run follows the AddressSanitizer build's tests.
+# The fuzz run and the Debian package come first, so CTest checks the package too; the ThreadSanitizer
+# run follows the AddressSanitizer build's tests.
 test: build node-deps
 	$(MAKE) fuzz
+	$(MAKE) deb
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS)
 	$(MAKE) tsan
 
@@ -159,7 +161,12 @@ deb: deps-deb
 	@cd $(DEB_DIR)/orvanta && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -us -uc -b \
 	  > ../build.log 2>&1 || { tail -n 60 ../build.log; echo "make deb: dpkg-buildpackage failed"; exit 1; }
 	@deb=$(DEB_DIR)/orvanta_$$(dpkg-parsechangelog -S Version)_$$(dpkg-architecture -q DEB_HOST_ARCH).deb; \
-	echo "make deb: lintian $$deb"; lintian --fail-on error,warning "$$deb" && echo "make deb: wrote $$deb"
+	echo "make deb: lintian $$deb"; lintian --allow-root --fail-on error,warning "$$deb" && echo "make deb: wrote $$deb"
+
+# The package built again and checked as it installs, without the rest of the tests.
+deb-test: configure deb
+	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && $(CTEST) --output-on-failure -R '^packag'
 
 # Speed and memory on large folders beside cp, tree and ls, in a Release build of its own.
 BENCH_DIR      ?= build/bench
