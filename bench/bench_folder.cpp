@@ -1,7 +1,7 @@
 #include "bench_folder.h"
 
-#include "page/generate_page.h"
-#include "platform/folder_entries.h"
+#include "listing/folder_entries.h"
+#include "page/file_types.h"
 
 #include <algorithm>
 
@@ -29,11 +29,11 @@ QStringList graphicsFiles(const QString &folder)
 {
     // Every part of the graphics pattern is "*.ext", so a check of the name's end is enough; this keeps
     // the benchmark's own set-up small beside what it measures.
-    QStringList suffixes = QString::fromLatin1(graphicsPattern).split(QLatin1Char(';'));
+    QStringList suffixes = runPattern(FileType::Graphics).split(QLatin1Char(';'));
     for (QString &suffix : suffixes)
         suffix.remove(0, 1);
     QStringList names;
-    const QStringList files = platform::readFolderEntries(folder, platform::EntryKinds::Files).files;
+    const QStringList files = listing::readFolderEntries(folder, listing::EntryKinds::Files).files;
     for (const QString &name : files) {
         for (const QString &suffix : suffixes) {
             if (name.endsWith(suffix, Qt::CaseInsensitive)) {

@@ -6,7 +6,7 @@
 
 #include "page/generate_page.h"
 #include "page/page_options.h"
-#include "window/file_list.h"
+#include "window/browsing/file_list.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

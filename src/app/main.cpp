@@ -1,12 +1,12 @@
 #include "app/command_line.h"
 #include "app/start_folder.h"
 #include "build_config.h"
-#include "page/generate_page.h"
 #include "platform/gui/desktop_shell.h"
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
 #include "platform/gui/qt_translations.h"
+#include "platform/system_clock.h"
 #include "platform/system_drives.h"
 #include "window/form1.h"
 
@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -46,20 +47,25 @@ int main(int argc, char *argv[])
     platform::installRussianQtTexts(app);
 
     const StartFolder start = startFolder(commandLine.folder(), QDir::rootPath());
-    platform::QtMessageBoxes messageBoxes;
+    // The boxes and dialogs are shown over the window, which is made after them.
+    std::unique_ptr<Form1> form;
+    const platform::ParentWindow parent = [&form]() -> QWidget * { return form.get(); };
+    platform::QtMessageBoxes messageBoxes(parent);
     platform::DesktopShell shell;
-    platform::QtFileDialog fileDialog;
-    platform::QtColourDialog colourDialog;
+    platform::QtFileDialog fileDialog(parent);
+    platform::QtColourDialog colourDialog(parent);
     platform::SystemDrives drives;
-    Form1 window({messageBoxes, shell, fileDialog, colourDialog, drives}, start.path);
-    messageBoxes.setParent(&window);
-    fileDialog.setParent(&window);
-    colourDialog.setParent(&window);
+    platform::SystemClock clock;
+    form = std::make_unique<Form1>(
+        WindowServices{messageBoxes, shell, fileDialog, colourDialog, drives, clock}, start.path);
+    Form1 &window = *form;
     window.show();
     if (!start.warning.isEmpty()) {
         QTimer::singleShot(0, &window, [&messageBoxes, &start] {
-            messageBoxes.warning(QString::fromLatin1(programTitle), start.warning);
+            messageBoxes.warning(QString::fromLatin1(build::programTitle), start.warning);
         });
     }
-    return app.exec();
+    const int status = app.exec();
+    form.reset();
+    return status;
 }

@@ -1,9 +1,12 @@
 #include "page/generate_page.h"
 
+#include "build_config.h"
 #include "page/document.h"
+#include "page/file_types.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
 #include "page/run_host.h"
+#include "platform/clock.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
 #include "platform/path_separator.h"
@@ -37,7 +40,7 @@ private:
 
 // Writes the page into a temporary file beside the target and renames it over the target once it is
 // whole. Returns the reason of a failure, or the empty text.
-QString storePage(const QString &targetPath, const PageOptions &options)
+QString storePage(const QString &targetPath, const PageOptions &options, const QString &longDate)
 {
     QSaveFile file(targetPath);
     file.setDirectWriteFallback(false);
@@ -47,7 +50,7 @@ QString storePage(const QString &targetPath, const PageOptions &options)
         return file.errorString();
     {
         PageWriter writer(file);
-        writeDocument(writer, options, platform::todayLongDate());
+        writeDocument(writer, options, longDate);
         if (!writer.flush()) {
             file.cancelWriting();
             return writer.errorString();
@@ -71,7 +74,7 @@ QString pageTargetPath(const QString &folder, const QString &fileName)
 bool GeneratePage(PageOptions &options, RunHost &host)
 {
     BusyPointer busy(host);
-    const QString title = QString::fromLatin1(programTitle);
+    const QString title = QString::fromLatin1(build::programTitle);
 
     if (options.useBackgroundImage && options.backgroundImagePath.isEmpty()) {
         host.messageBoxes().warning(title, QStringLiteral("Вы не выбрали фоновый рисунок!"));
@@ -79,15 +82,14 @@ bool GeneratePage(PageOptions &options, RunHost &host)
         host.uncheckBackgroundImage();
     }
 
-    if (options.fileType == FileType::Graphics)
-        host.setListPattern(QString::fromLatin1(graphicsPattern));
-    else if (options.fileType == FileType::Archives)
-        host.setListPattern(QString::fromLatin1(archivesPattern));
+    const QString pattern = runPattern(options.fileType);
+    if (!pattern.isEmpty())
+        host.setListPattern(pattern);
     options.folder = host.listFolder();
     options.selectedEntries = host.markedItems();
 
     const QString targetPath = pageTargetPath(options.folder, options.fileName);
-    const QString failure = storePage(targetPath, options);
+    const QString failure = storePage(targetPath, options, platform::longDate(host.clock().today()));
     busy.release();
 
     if (!failure.isEmpty()) {

@@ -5,13 +5,6 @@
 class RunHost;
 struct PageOptions;
 
-// The program's title on untitled message boxes.
-inline constexpr char programTitle[] = "Orvanta";
-
-// The name patterns the run applies to the file list before it takes the marked files.
-inline constexpr char graphicsPattern[] = "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff";
-inline constexpr char archivesPattern[] = "*.zip;*.rar;*.arj;*.lzh";
-
 // The page's full path: the folder and "«fileName».html" joined by one separator.
 QString pageTargetPath(const QString &folder, const QString &fileName);
 

@@ -1,9 +1,10 @@
 #include "window/files_tab.h"
 
-#include "window/drive_list.h"
+#include "page/file_types.h"
+#include "window/browsing/drive_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_list.h"
 #include "window/etched_line.h"
-#include "window/file_list.h"
-#include "window/folder_list.h"
 #include "window/twips.h"
 
 #include <QCheckBox>
@@ -14,12 +15,24 @@
 
 namespace {
 
-struct OptionPlace
+QRect optionPlace(FileType type)
 {
-    const char *name;
-    const char *caption;
-    QRect place;
-};
+    switch (type) {
+    case FileType::Graphics:
+        return twipsRect(120, 150, 1095, 255);
+    case FileType::Archives:
+        return twipsRect(120, 390, 975, 255);
+    case FileType::Html:
+        return twipsRect(1320, 150, 855, 255);
+    case FileType::Media:
+        return twipsRect(1320, 390, 855, 255);
+    case FileType::PdfDoc:
+        return twipsRect(1320, 630, 1095, 255);
+    case FileType::Text:
+        return twipsRect(120, 630, 1095, 255);
+    }
+    return QRect();
+}
 
 } // namespace
 
@@ -40,27 +53,19 @@ FilesTab::FilesTab(QWidget *parent) : TabPage("f1", parent)
     m_optionFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_optionFrame->setGeometry(twipsRect(135, 3480, 2655, 945));
 
-    const OptionPlace options[] = {
-        {"Option1", "Графика", twipsRect(120, 150, 1095, 255)},
-        {"Option2", "Архивы", twipsRect(120, 390, 975, 255)},
-        {"Option3", "HTML", twipsRect(1320, 150, 855, 255)},
-        {"Option4", "Медиа", twipsRect(1320, 390, 855, 255)},
-        {"Option5", "PDF, DOC", twipsRect(1320, 630, 1095, 255)},
-        {"Option6", "Текст", twipsRect(120, 630, 1095, 255)},
-    };
-    for (std::size_t i = 0; i < m_options.size(); ++i) {
-        auto *button = new QRadioButton(QString::fromUtf8(options[i].caption), m_optionFrame);
-        button->setObjectName(QString::fromLatin1(options[i].name));
-        button->setGeometry(options[i].place);
+    for (const FileTypeEntry &entry : fileTypes) {
+        auto *button = new QRadioButton(QString::fromUtf8(entry.caption), m_optionFrame);
+        button->setObjectName(QString::fromLatin1(entry.button));
+        button->setGeometry(optionPlace(entry.type));
         button->installEventFilter(this);
-        m_options[i] = button;
+        m_options.append({entry.type, button});
     }
-    m_options[0]->setChecked(true);
+    option(PageOptions{}.fileType).setChecked(true);
 
     m_files = new FileList(f1);
     m_files->setObjectName(QStringLiteral("File1"));
     m_files->setGeometry(twipsRect(2880, 240, 2775, 3210));
-    m_files->setPattern(QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
+    m_files->setPattern(QString::fromLatin1(graphicsStartPattern));
 
     m_selectAll = new QPushButton(QStringLiteral("Выделить всё"), f1);
     m_selectAll->setObjectName(QStringLiteral("Command2"));
@@ -81,14 +86,24 @@ FilesTab::FilesTab(QWidget *parent) : TabPage("f1", parent)
     m_openWhenDone->setObjectName(QStringLiteral("Check15"));
     m_openWhenDone->setLayoutDirection(Qt::RightToLeft);
     m_openWhenDone->setGeometry(twipsRect(2850, 4200, 2775, 255));
-    m_openWhenDone->setChecked(true);
+    m_openWhenDone->setChecked(PageOptions{}.openWhenDone);
+}
+
+QRadioButton &FilesTab::option(FileType type) const
+{
+    for (const Option &option : m_options) {
+        if (option.type == type)
+            return *option.button;
+    }
+    Q_UNREACHABLE();
+    return *m_options.first().button;
 }
 
 QList<QWidget *> FilesTab::focusOrder(QWidget *createButton) const
 {
     QList<QWidget *> order{m_drives, m_folders, m_files};
-    for (QRadioButton *button : m_options)
-        order.append(button);
+    for (const Option &option : m_options)
+        order.append(option.button);
     order << m_selectAll << m_clearAll << createButton << m_openWhenDone;
     return order;
 }
@@ -100,9 +115,9 @@ bool FilesTab::eventFilter(QObject *watched, QEvent *event)
         auto *button = qobject_cast<QRadioButton *>(watched);
         if (button && !button->isChecked() &&
             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-            for (QRadioButton *selected : m_options) {
-                if (selected->isChecked()) {
-                    selected->setFocus(reason);
+            for (const Option &selected : m_options) {
+                if (selected.button->isChecked()) {
+                    selected.button->setFocus(reason);
                     return true;
                 }
             }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "page/page_options.h"
 #include "window/tab_page.h"
 
-#include <array>
+#include <QList>
 
 class DriveList;
 class FileList;
@@ -25,8 +26,8 @@ public:
     FolderList &folders() const { return *m_folders; }
     FileList &files() const { return *m_files; }
 
-    // Option1 to Option6, by number minus one.
-    QRadioButton &option(int index) const { return *m_options.at(std::size_t(index)); }
+    // The option button of the type, Option1 to Option6.
+    QRadioButton &option(FileType type) const;
     QCheckBox &openWhenDone() const { return *m_openWhenDone; }
 
     QList<QWidget *> focusOrder(QWidget *createButton) const override;
@@ -40,7 +41,12 @@ private:
     FolderList *m_folders;
     FileList *m_files;
     QFrame *m_optionFrame;
-    std::array<QRadioButton *, 6> m_options{};
+    struct Option
+    {
+        FileType type;
+        QRadioButton *button;
+    };
+    QList<Option> m_options; // in the order of the file-type table
     QPushButton *m_selectAll;
     QPushButton *m_clearAll;
     QCheckBox *m_openWhenDone;

@@ -1,15 +1,17 @@
 #include "window/form1.h"
 
 #include "build_config.h"
+#include "page/file_types.h"
 #include "page/generate_page.h"
+#include "page/page_option_fields.h"
 #include "page/page_options.h"
 #include "window/about_tab.h"
+#include "window/browsing/drive_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_browser.h"
+#include "window/browsing/folder_list.h"
 #include "window/colour_swatch.h"
-#include "window/drive_list.h"
-#include "window/file_list.h"
 #include "window/files_tab.h"
-#include "window/folder_browser.h"
-#include "window/folder_list.h"
 #include "window/option_interlocks.h"
 #include "window/resource_pickers.h"
 #include "window/scripts_tab.h"
@@ -93,10 +95,11 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     m_create->setAutoDefault(false);
     connect(m_create, &QPushButton::clicked, this, &Form1::createPage);
 
-    m_backColourCode =
-        addHiddenCode(this, "txtHEX", QStringLiteral("FFFFFF"), twipsRect(6000, 5880, 1140, 285));
+    const PageOptions defaults;
+    m_backColourCode = addHiddenCode(this, "txtHEX", defaults.backColorHex, twipsRect(6000, 5880, 1140, 285));
     m_textColourCode =
-        addHiddenCode(this, "txtHEX2", QStringLiteral("000000"), twipsRect(6000, 6240, 1140, 255));
+        addHiddenCode(this, "txtHEX2", defaults.textColorHex, twipsRect(6000, 6240, 1140, 255));
+    mapFieldControls();
 
     FileList &files = m_filesTab->files();
     m_interlocks = new OptionInterlocks(*m_filesTab, *m_settingsTab, *m_scriptsTab, this);
@@ -105,7 +108,7 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     m_browser = new FolderBrowser(m_filesTab->drives(), m_filesTab->folders(), files, m_services.drives,
                                   m_services.messageBoxes, this);
     m_runHost = std::make_unique<WindowRunHost>(m_settingsTab->backgroundImage(), files,
-                                                m_services.messageBoxes, m_services.shell);
+                                                m_services.messageBoxes, m_services.shell, m_services.clock);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::currentTabChanged);
     m_tabs->setCurrentIndex(0);
@@ -125,47 +128,72 @@ QString Form1::caption()
     return QStringLiteral("Orvanta v%1.%2").arg(build::programVersionMajor).arg(build::programVersionMinor);
 }
 
+void Form1::mapFieldControls()
+{
+    m_textControls = {
+        {QStringLiteral("fileName"), &m_textTab->fileName()},
+        {QStringLiteral("pageTitle"), &m_textTab->pageTitle()},
+        {QStringLiteral("statusText"), &m_textTab->statusText()},
+        {QStringLiteral("rightClickText"), &m_textTab->rightClickText()},
+        {QStringLiteral("openMessage"), &m_textTab->openMessage()},
+        {QStringLiteral("closeMessage"), &m_textTab->closeMessage()},
+        {QStringLiteral("imageWidth"), &m_settingsTab->imageWidth()},
+        {QStringLiteral("imageHeight"), &m_settingsTab->imageHeight()},
+        {QStringLiteral("backColorHex"), m_backColourCode},
+        {QStringLiteral("textColorHex"), m_textColourCode},
+    };
+    m_switchControls = {
+        {QStringLiteral("customImageSize"), &m_settingsTab->customImageSize()},
+        {QStringLiteral("namesAsLinks"), &m_settingsTab->namesAsLinks()},
+        {QStringLiteral("useBackgroundImage"), &m_settingsTab->backgroundImage()},
+        {QStringLiteral("colorChooser"), &m_scriptsTab->colorChooser()},
+        {QStringLiteral("insertDate"), &m_settingsTab->insertDate()},
+        {QStringLiteral("linksInNewWindow"), &m_settingsTab->linksInNewWindow()},
+        {QStringLiteral("shadowTitle"), &m_scriptsTab->shadowTitle()},
+        {QStringLiteral("wavyTitle"), &m_scriptsTab->wavyTitle()},
+        {QStringLiteral("scrollingStatus"), &m_scriptsTab->scrollingStatus()},
+        {QStringLiteral("useBackgroundSound"), &m_settingsTab->backgroundSound()},
+        {QStringLiteral("openAlert"), &m_scriptsTab->openAlert()},
+        {QStringLiteral("blockRightClick"), &m_scriptsTab->blockRightClick()},
+        {QStringLiteral("fixedStatus"), &m_scriptsTab->fixedStatus()},
+        {QStringLiteral("closeAlert"), &m_scriptsTab->closeAlert()},
+        {QStringLiteral("openWhenDone"), &m_filesTab->openWhenDone()},
+    };
+    // A switch of the record that no check box holds would be lost from every page.
+    for (const PageOptionField &field : pageOptionFields()) {
+        if (field.kind == FieldKind::Switch && !m_switchControls.contains(QLatin1String(field.name)))
+            qFatal("no check box holds %s", field.name);
+    }
+}
+
 PageOptions Form1::pageOptions() const
 {
     PageOptions options;
-    const FileList &files = m_filesTab->files();
-    options.folder = files.folder();
-    options.fileName = m_textTab->fileName().text();
-    options.pageTitle = m_textTab->pageTitle().text();
-    options.statusText = m_textTab->statusText().text();
-    options.rightClickText = m_textTab->rightClickText().text();
-    options.openMessage = m_textTab->openMessage().text();
-    options.closeMessage = m_textTab->closeMessage().text();
-    options.imageWidth = m_settingsTab->imageWidth().text();
-    options.imageHeight = m_settingsTab->imageHeight().text();
-    options.backColorHex = m_backColourCode->text();
-    options.textColorHex = m_textColourCode->text();
+    for (const PageOptionField &field : pageOptionFields()) {
+        const QString name = QLatin1String(field.name);
+        switch (field.kind) {
+        case FieldKind::Text:
+            if (const QLineEdit *box = m_textControls.value(name))
+                options.*field.text = box->text();
+            break;
+        case FieldKind::Switch:
+            options.*field.flag = m_switchControls.value(name)->isChecked();
+            break;
+        case FieldKind::FileType:
+            for (const FileTypeEntry &entry : fileTypes) {
+                if (m_filesTab->option(entry.type).isChecked())
+                    options.*field.fileType = entry.type;
+            }
+            break;
+        case FieldKind::List:
+            break; // the marked files: the run takes them from the list
+        }
+    }
+    // The fields that no box holds: the lists and the pickers hold them.
+    options.folder = m_filesTab->files().folder();
     options.backgroundImagePath = m_pickers->picture().path;
     options.backgroundImageName = m_pickers->picture().name;
     options.backgroundSoundName = m_pickers->sound().name;
-
-    static const FileType types[] = {FileType::Graphics, FileType::Archives, FileType::Html,
-                                     FileType::Media,    FileType::PdfDoc,   FileType::Text};
-    for (int i = 0; i < 6; ++i) {
-        if (m_filesTab->option(i).isChecked())
-            options.fileType = types[i];
-    }
-
-    options.customImageSize = m_settingsTab->customImageSize().isChecked();
-    options.namesAsLinks = m_settingsTab->namesAsLinks().isChecked();
-    options.useBackgroundImage = m_settingsTab->backgroundImage().isChecked();
-    options.colorChooser = m_scriptsTab->colorChooser().isChecked();
-    options.insertDate = m_settingsTab->insertDate().isChecked();
-    options.linksInNewWindow = m_settingsTab->linksInNewWindow().isChecked();
-    options.shadowTitle = m_scriptsTab->shadowTitle().isChecked();
-    options.wavyTitle = m_scriptsTab->wavyTitle().isChecked();
-    options.scrollingStatus = m_scriptsTab->scrollingStatus().isChecked();
-    options.useBackgroundSound = m_settingsTab->backgroundSound().isChecked();
-    options.openAlert = m_scriptsTab->openAlert().isChecked();
-    options.blockRightClick = m_scriptsTab->blockRightClick().isChecked();
-    options.fixedStatus = m_scriptsTab->fixedStatus().isChecked();
-    options.closeAlert = m_scriptsTab->closeAlert().isChecked();
-    options.openWhenDone = m_filesTab->openWhenDone().isChecked();
     return options;
 }
 

@@ -3,11 +3,14 @@
 #include "window/window_services.h"
 
 #include <QDir>
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 
 class AboutTab;
+class QAbstractButton;
 class FilesTab;
 class FolderBrowser;
 class OptionInterlocks;
@@ -29,7 +32,7 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    // The lists start on startFolder, an existing folder.
+    // The lists start on startFolder, or on the nearest folder above it that exists.
     explicit Form1(const WindowServices &services, const QString &startFolder = QDir::rootPath(),
                    QWidget *parent = nullptr);
     ~Form1() override;
@@ -42,6 +45,7 @@ public:
 private:
     void currentTabChanged(int index);
     void createPage();
+    void mapFieldControls();
 
     WindowServices m_services;
     QTabWidget *m_tabs;
@@ -58,4 +62,7 @@ private:
     OptionInterlocks *m_interlocks;
     ResourcePickers *m_pickers;
     std::unique_ptr<WindowRunHost> m_runHost;
+    // The box or check box that holds each field of the record, by the field's name.
+    QHash<QString, QLineEdit *> m_textControls;
+    QHash<QString, QAbstractButton *> m_switchControls;
 };

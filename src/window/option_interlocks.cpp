@@ -1,7 +1,7 @@
 #include "window/option_interlocks.h"
 
-#include "page/generate_page.h"
-#include "window/file_list.h"
+#include "page/file_types.h"
+#include "window/browsing/file_list.h"
 #include "window/files_tab.h"
 #include "window/scripts_tab.h"
 #include "window/settings_tab.h"
@@ -37,24 +37,13 @@ OptionInterlocks::OptionInterlocks(FilesTab &files, SettingsTab &settings, Scrip
     connect(&m_scripts.colorChooser(), &QCheckBox::toggled, this, &OptionInterlocks::colorChooserChanged);
     excludeEachOther(m_scripts.shadowTitle(), m_scripts.wavyTitle(), this);
     excludeEachOther(m_scripts.scrollingStatus(), m_scripts.fixedStatus(), this);
-    for (int i = 0; i < 6; ++i) {
-        connect(&m_files.option(i), &QRadioButton::toggled, this, [this, i](bool checked) {
+    for (const FileTypeEntry &entry : fileTypes) {
+        const FileType type = entry.type;
+        connect(&m_files.option(type), &QRadioButton::toggled, this, [this, type](bool checked) {
             if (checked)
-                fileTypeSelected(i);
+                fileTypeSelected(type);
         });
     }
-}
-
-QString OptionInterlocks::optionPattern(int index)
-{
-    // Graphics and archives take the patterns that the page run applies again before it takes the
-    // marked files, so the run drops no file that the button listed.
-    static const char *const patterns[] = {
-        graphicsPattern,        archivesPattern,
-        "*.htm;*.html;*.shtml", "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg",
-        "*.pdf;*.doc;*.rtf",    "*.txt;*.nfo;*.diz",
-    };
-    return QString::fromLatin1(patterns[index]);
 }
 
 void OptionInterlocks::customImageSizeChanged(bool checked)
@@ -79,16 +68,16 @@ void OptionInterlocks::colorChooserChanged(bool checked)
         m_settings.backgroundImage().setChecked(false);
 }
 
-void OptionInterlocks::fileTypeSelected(int index)
+void OptionInterlocks::fileTypeSelected(FileType type)
 {
     QCheckBox &namesAsLinks = m_settings.namesAsLinks();
-    if (index == 0) {
+    if (type == FileType::Graphics) {
         namesAsLinks.setEnabled(true);
         namesAsLinks.setChecked(false);
-        m_files.files().setPattern(optionPattern(index));
+        m_files.files().setPattern(listPattern(type));
         return;
     }
     namesAsLinks.setChecked(true);
-    m_files.files().setPattern(optionPattern(index));
+    m_files.files().setPattern(listPattern(type));
     namesAsLinks.setEnabled(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page/page_options.h"
+
 #include <QObject>
 
 class FilesTab;
@@ -16,14 +18,11 @@ class OptionInterlocks : public QObject
 public:
     OptionInterlocks(FilesTab &files, SettingsTab &settings, ScriptsTab &scripts, QObject *parent = nullptr);
 
-    // The list pattern of each file-type button, by number minus one.
-    static QString optionPattern(int index);
-
 private:
     void customImageSizeChanged(bool checked);
     void namesAsLinksChanged(bool checked);
     void colorChooserChanged(bool checked);
-    void fileTypeSelected(int index);
+    void fileTypeSelected(FileType type);
 
     FilesTab &m_files;
     SettingsTab &m_settings;

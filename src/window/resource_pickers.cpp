@@ -2,8 +2,8 @@
 
 #include "colour/html_color_from_hex.h"
 #include "platform/colour_dialog.h"
+#include "window/browsing/file_list.h"
 #include "window/colour_swatch.h"
-#include "window/file_list.h"
 #include "window/scripts_tab.h"
 #include "window/settings_tab.h"
 

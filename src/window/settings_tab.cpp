@@ -1,5 +1,6 @@
 #include "window/settings_tab.h"
 
+#include "page/page_options.h"
 #include "window/colour_swatch.h"
 #include "window/controls.h"
 #include "window/twips.h"
@@ -45,7 +46,8 @@ SettingsTab::SettingsTab(QWidget *parent) : TabPage("f2", parent)
 
     m_check1 = addCheckBox(f2, "Check1", QStringLiteral("Специальный размер для графики"),
                            twipsRect(120, 240, 3135, 255));
-    m_text3 = addSizeBox(f2, "Text3", QStringLiteral("120"), QStringLiteral(" Ширина "),
+    const PageOptions defaults;
+    m_text3 = addSizeBox(f2, "Text3", defaults.imageWidth, QStringLiteral(" Ширина "),
                          twipsRect(3360, 240, 495, 255));
 
     auto *times = new QLabel(QStringLiteral("x"), f2);
@@ -56,7 +58,7 @@ SettingsTab::SettingsTab(QWidget *parent) : TabPage("f2", parent)
     times->setFont(bold);
     times->setGeometry(twipsRect(3840, 240, 240, 240));
 
-    m_text4 = addSizeBox(f2, "Text4", QStringLiteral("90"), QStringLiteral(" Высота "),
+    m_text4 = addSizeBox(f2, "Text4", defaults.imageHeight, QStringLiteral(" Высота "),
                          twipsRect(4080, 240, 495, 255));
     m_check2 = addCheckBox(f2, "Check2", QStringLiteral("В виде названия файла со ссылкой"),
                            twipsRect(120, 600, 3135, 255));

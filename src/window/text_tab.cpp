@@ -1,5 +1,6 @@
 #include "window/text_tab.h"
 
+#include "page/page_options.h"
 #include "window/controls.h"
 #include "window/twips.h"
 
@@ -14,14 +15,11 @@ namespace {
 // QLineEdit cuts texts at 32,767 characters unless told otherwise; these boxes take any length.
 constexpr int noLimit = std::numeric_limits<int>::max();
 
-const QString startText = QStringLiteral("Kelvane® Orvanta");
-
 } // namespace
 
 TextTab::TextTab(QWidget *parent) : TabPage("f4", parent)
 {
     m_text2 = addTextBox("Label1", QStringLiteral("Имя файла:"), 240, 1215, "Text2", 480, 255);
-    m_text2->setText(QStringLiteral("index"));
     m_text1 = addTextBox("Label2", QStringLiteral("Заголовок страницы:"), 960, 2055, "Text1", 1200, noLimit);
     m_text7 =
         addTextBox("Label3", QStringLiteral("Текст в строке состояния:"), 1680, 2535, "Text7", 1920, 55);
@@ -31,8 +29,14 @@ TextTab::TextTab(QWidget *parent) : TabPage("f4", parent)
                          noLimit);
     m_text6 = addTextBox("Label10", QStringLiteral("Текст при закрытии страницы:"), 3840, 3495, "Text6", 4080,
                          noLimit);
-    for (QLineEdit *box : {m_text1, m_text7, m_text10, m_text5, m_text6})
-        box->setText(startText);
+    // The start texts are those of a fresh record.
+    const PageOptions defaults;
+    m_text2->setText(defaults.fileName);
+    m_text1->setText(defaults.pageTitle);
+    m_text7->setText(defaults.statusText);
+    m_text10->setText(defaults.rightClickText);
+    m_text5->setText(defaults.openMessage);
+    m_text6->setText(defaults.closeMessage);
 }
 
 QLineEdit *TextTab::addTextBox(const char *labelName, const QString &caption, int labelTop, int labelWidth,

@@ -1,13 +1,13 @@
 #include "window/window_run_host.h"
 
-#include "window/file_list.h"
+#include "window/browsing/file_list.h"
 
 #include <QApplication>
 #include <QCheckBox>
 
 WindowRunHost::WindowRunHost(QCheckBox &backgroundImage, FileList &files, platform::MessageBoxes &boxes,
-                             platform::Shell &shell)
-    : m_backgroundImage(backgroundImage), m_files(files), m_boxes(boxes), m_shell(shell)
+                             platform::Shell &shell, platform::Clock &clock)
+    : m_backgroundImage(backgroundImage), m_files(files), m_boxes(boxes), m_shell(shell), m_clock(clock)
 {
 }
 

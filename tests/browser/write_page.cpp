@@ -11,10 +11,10 @@
 #include "page/document.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
+#include "page/page_options_json.h"
 #include "page/page_writer.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -43,116 +43,22 @@ bool readInput(const QString &path, QByteArray &data)
     return true;
 }
 
-bool fileTypeFromName(const QString &name, FileType &type)
-{
-    static const struct
-    {
-        const char *name;
-        FileType type;
-    } types[] = {{"Graphics", FileType::Graphics}, {"Archives", FileType::Archives},
-                 {"Html", FileType::Html},         {"Media", FileType::Media},
-                 {"PdfDoc", FileType::PdfDoc},     {"Text", FileType::Text}};
-    for (const auto &entry : types) {
-        if (name == QLatin1String(entry.name)) {
-            type = entry.type;
-            return true;
-        }
-    }
-    return false;
-}
-
 // Fills the record from the object; an unknown key or a value of the wrong kind is an error, so a
 // misspelt field cannot pass unnoticed.
 bool readOptions(const QJsonObject &object, PageOptions &options, QString &longDate)
 {
-    struct TextField
-    {
-        const char *name;
-        QString PageOptions::*field;
-    };
-    static const TextField texts[] = {
-        {"folder", &PageOptions::folder},
-        {"fileName", &PageOptions::fileName},
-        {"pageTitle", &PageOptions::pageTitle},
-        {"statusText", &PageOptions::statusText},
-        {"rightClickText", &PageOptions::rightClickText},
-        {"openMessage", &PageOptions::openMessage},
-        {"closeMessage", &PageOptions::closeMessage},
-        {"imageWidth", &PageOptions::imageWidth},
-        {"imageHeight", &PageOptions::imageHeight},
-        {"backColorHex", &PageOptions::backColorHex},
-        {"textColorHex", &PageOptions::textColorHex},
-        {"backgroundImagePath", &PageOptions::backgroundImagePath},
-        {"backgroundImageName", &PageOptions::backgroundImageName},
-        {"backgroundSoundName", &PageOptions::backgroundSoundName},
-    };
-    struct SwitchField
-    {
-        const char *name;
-        bool PageOptions::*field;
-    };
-    static const SwitchField switches[] = {
-        {"customImageSize", &PageOptions::customImageSize},
-        {"namesAsLinks", &PageOptions::namesAsLinks},
-        {"useBackgroundImage", &PageOptions::useBackgroundImage},
-        {"colorChooser", &PageOptions::colorChooser},
-        {"insertDate", &PageOptions::insertDate},
-        {"linksInNewWindow", &PageOptions::linksInNewWindow},
-        {"shadowTitle", &PageOptions::shadowTitle},
-        {"wavyTitle", &PageOptions::wavyTitle},
-        {"scrollingStatus", &PageOptions::scrollingStatus},
-        {"useBackgroundSound", &PageOptions::useBackgroundSound},
-        {"openAlert", &PageOptions::openAlert},
-        {"blockRightClick", &PageOptions::blockRightClick},
-        {"fixedStatus", &PageOptions::fixedStatus},
-        {"closeAlert", &PageOptions::closeAlert},
-        {"openWhenDone", &PageOptions::openWhenDone},
-    };
-
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString key = it.key();
-        const QJsonValue value = it.value();
-        bool known = false;
-        bool fits = true;
-        for (const TextField &text : texts) {
-            if (key == QLatin1String(text.name)) {
-                known = true;
-                fits = value.isString();
-                options.*text.field = value.toString();
-            }
-        }
-        for (const SwitchField &flag : switches) {
-            if (key == QLatin1String(flag.name)) {
-                known = true;
-                fits = value.isBool();
-                options.*flag.field = value.toBool();
-            }
-        }
-        if (key == QLatin1String("fileType")) {
-            known = true;
-            fits = value.isString() && fileTypeFromName(value.toString(), options.fileType);
-        } else if (key == QLatin1String("selectedEntries")) {
-            known = true;
-            fits = value.isArray();
-            options.selectedEntries.clear();
-            for (const QJsonValue entry : value.toArray()) {
-                fits = fits && entry.isString();
-                options.selectedEntries.append(entry.toString());
-            }
-        } else if (key == QLatin1String("longDate")) {
-            known = true;
-            fits = value.isString();
-            longDate = value.toString();
-        }
-        if (!known) {
-            err() << "unknown field " << key << Qt::endl;
-            return false;
-        }
-        if (!fits) {
-            err() << "field " << key << " has a value of the wrong kind" << Qt::endl;
-            return false;
-        }
+    const QString longDateKey = QStringLiteral("longDate");
+    PageOptionsJsonError error;
+    if (!readPageOptionsJson(object, options, error, {longDateKey})) {
+        err() << error.message() << Qt::endl;
+        return false;
     }
+    const QJsonValue date = object.value(longDateKey);
+    if (!date.isUndefined() && !date.isString()) {
+        err() << "key \"" << longDateKey << "\" needs text" << Qt::endl;
+        return false;
+    }
+    longDate = date.toString();
     return true;
 }
 

@@ -18,12 +18,12 @@ void show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const Q
 
 void QtMessageBoxes::warning(const QString &title, const QString &text)
 {
-    show(m_parent, QMessageBox::Warning, title, text);
+    show(parent(), QMessageBox::Warning, title, text);
 }
 
 void QtMessageBoxes::information(const QString &title, const QString &text)
 {
-    show(m_parent, QMessageBox::Information, title, text);
+    show(parent(), QMessageBox::Information, title, text);
 }
 
 } // namespace platform

@@ -1,0 +1,17 @@
+#include "listing/folder_entries.h"
+
+namespace listing {
+
+FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
+{
+    FolderEntries result;
+    result.readable = visitFolderEntries(
+        folder, kinds,
+        [&result](QStringView name, EntryKinds kind) {
+            (kind == EntryKinds::Files ? result.files : result.folders).append(name.toString());
+        },
+        nullptr, [&result](QByteArrayView name) { result.filesLeftOut.append(name.toByteArray()); });
+    return result;
+}
+
+} // namespace listing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <atomic>
+#include <functional>
+
+namespace listing {
+
+enum class EntryKinds
+{
+    Files = 1,
+    Folders = 2,
+    FilesAndFolders = 3
+};
+
+// Whether the kinds asked for take in entries of that kind.
+inline bool wantsKind(EntryKinds kinds, EntryKinds kind)
+{
+    return (static_cast<int>(kinds) & static_cast<int>(kind)) != 0;
+}
+
+// Files are regular files, hidden ones too, and links to regular files. Folders are folders and
+// links to folders, without "." and "..". Sockets, pipes, device files and dangling links are neither.
+// On Linux a name that is not valid UTF-8 is left out: its text could not name the entry again, so
+// neither a link on a page nor a path built from it would reach it.
+
+// Calls take once per entry of the kinds asked for, in the order the system gives them, with the
+// entry's name (valid for that call only) and its kind; calls leftOut, where given, with the bytes of
+// each file name left out because it is not valid UTF-8. When stop becomes true the read ends early.
+// Returns false when the folder could not be opened (gone, no access, not a folder).
+using EntryVisitor = std::function<void(QStringView name, EntryKinds kind)>;
+using LeftOutVisitor = std::function<void(QByteArrayView name)>;
+bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
+                        const std::atomic_bool *stop = nullptr, const LeftOutVisitor &leftOut = nullptr);
+
+// The names in one folder, read in one pass.
+struct FolderEntries
+{
+    QStringList files;
+    QStringList folders;
+    // The names of files left out because they are not valid UTF-8, as the bytes the folder holds, so
+    // the window can say which files it does not show.
+    QList<QByteArray> filesLeftOut;
+    bool readable = false; // false when the folder could not be opened
+};
+
+// Reads the folder's entries of the kinds asked for; the other list stays empty.
+FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds);
+
+} // namespace listing

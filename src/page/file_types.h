@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#pragma once
+
+#include "page/page_options.h"
+
+#include <QString>
+
+// One file type: the button of the Files tab that selects it, what that button says and the names it
+// lists. The texts are UTF-8.
+struct FileTypeEntry
+{
+    FileType type;
+    const char *name;        // how JSON and the command line name the type: "Graphics", ...
+    const char *button;      // the option button's object name: "Option1" to "Option6"
+    const char *caption;     // the option button's caption
+    const char *listPattern; // the file list's pattern once the button is selected
+    // The pattern the page run sets again before it takes the marked files; nullptr where it sets none.
+    // It is the button's own, so the run drops no file that the button listed.
+    const char *runPattern;
+};
+
+// The six file types in the order of their buttons.
+inline constexpr FileTypeEntry fileTypes[] = {
+    {FileType::Graphics, "Graphics", "Option1", "Графика", "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff",
+     "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff"},
+    {FileType::Archives, "Archives", "Option2", "Архивы", "*.zip;*.rar;*.arj;*.lzh",
+     "*.zip;*.rar;*.arj;*.lzh"},
+    {FileType::Html, "Html", "Option3", "HTML", "*.htm;*.html;*.shtml", nullptr},
+    {FileType::Media, "Media", "Option4", "Медиа", "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg", nullptr},
+    {FileType::PdfDoc, "PdfDoc", "Option5", "PDF, DOC", "*.pdf;*.doc;*.rtf", nullptr},
+    {FileType::Text, "Text", "Option6", "Текст", "*.txt;*.nfo;*.diz", nullptr},
+};
+
+// The file list's pattern at program start, with graphics selected. It is narrower than the Graphics
+// button's pattern: building the window runs no button handler, so the list starts without "*.png"
+// and "*.tiff", and the wider pattern is in force once the user selects graphics after another type.
+inline constexpr char graphicsStartPattern[] = "*.jpg;*.jpeg;*.gif;*.bmp";
+
+// The entry of a type.
+const FileTypeEntry &fileTypeEntry(FileType type);
+
+// The type of that name ("Graphics", ...); false when no type has it.
+bool fileTypeFromName(QStringView name, FileType &type);
+
+// The list pattern of a type, and the pattern the run sets again (empty where it sets none).
+QString listPattern(FileType type);
+QString runPattern(FileType type);

@@ -1,0 +1,148 @@
+#include "window/browsing/file_list.h"
+
+#include "listing/file_list_model.h"
+#include "listing/file_list_reader.h"
+#include "window/browsing/file_mark_delegate.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+FileList::FileList(QWidget *parent)
+    : QListView(parent), m_model(new FileListModel(this)), m_reader(new FileListReader(this))
+{
+    setObjectName(QStringLiteral("File1"));
+    setModel(m_model);
+    setItemDelegate(new FileMarkDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    connect(m_reader, &FileListReader::finished, this, &FileList::readDone);
+}
+
+FileList::~FileList() = default;
+
+void FileList::setFolder(const QString &folder)
+{
+    m_folder = folder;
+    // The earlier folder's files go at once; this one's follow when read.
+    m_model->setFiles(NameTable(), false);
+    read(false);
+}
+
+void FileList::setPattern(const QString &pattern)
+{
+    // The pattern filters the names held; a read still running is filtered when it is done.
+    m_model->setPattern(pattern);
+}
+
+QString FileList::pattern() const
+{
+    return m_model->pattern();
+}
+
+void FileList::refresh()
+{
+    read(true);
+}
+
+int FileList::count() const
+{
+    waitForRead();
+    return m_model->count();
+}
+
+QString FileList::item(int index) const
+{
+    waitForRead();
+    return m_model->item(index);
+}
+
+bool FileList::isMarked(int index) const
+{
+    waitForRead();
+    return m_model->isMarked(index);
+}
+
+void FileList::setMarked(int index, bool marked)
+{
+    waitForRead();
+    m_model->setMarked(index, marked);
+}
+
+QStringList FileList::markedItems() const
+{
+    waitForRead();
+    return m_model->markedItems();
+}
+
+void FileList::markAll()
+{
+    waitForRead();
+    m_model->markAll();
+}
+
+void FileList::clearAll()
+{
+    waitForRead();
+    m_model->clearAll();
+}
+
+void FileList::read(bool keepMarks)
+{
+    // A refresh that follows a read not yet done keeps what that read was to keep.
+    m_keepMarks = m_reader->isPending() ? (m_keepMarks && keepMarks) : keepMarks;
+    if (m_folder.isEmpty()) {
+        m_reader->take();
+        m_model->setFiles(NameTable(), m_keepMarks);
+        return;
+    }
+    m_reader->start(m_folder);
+}
+
+void FileList::readDone()
+{
+    if (!m_reader->isPending())
+        return;
+    m_model->setFiles(m_reader->take(), m_keepMarks);
+    // Told once per folder opened, not again on each refresh.
+    if (!m_keepMarks && !m_reader->leftOut().isEmpty())
+        emit filesLeftOut(m_folder, m_reader->leftOut());
+}
+
+void FileList::waitForRead() const
+{
+    if (m_reader->isPending())
+        const_cast<FileList *>(this)->readDone();
+}
+
+void FileList::mousePressEvent(QMouseEvent *event)
+{
+    QListView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid())
+        m_model->toggleMark(at.row());
+}
+
+void FileList::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is one more click on the item: it toggles the mark again.
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && at.isValid() && at == currentIndex()) {
+        m_model->toggleMark(at.row());
+        emit doubleClicked(at);
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
+}
+
+void FileList::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) && currentIndex().isValid()) {
+        m_model->toggleMark(currentIndex().row());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}

@@ -1,0 +1,110 @@
+#include "listing/name_order.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+
+// sortNames settles most comparisons on a compact key of each name; it must give exactly the
+// order of compareNames, also where the key cannot tell two names apart.
+class TestNameOrder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sortsAsCompareNames_data();
+    void sortsAsCompareNames();
+    void fastSortGivesTheNameOrder_data();
+    void fastSortGivesTheNameOrder();
+};
+
+void TestNameOrder::sortsAsCompareNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("case only") << QStringList{"b.jpg", "B.jpg", "a.JPG", "A.jpg", "a.jpg", "C.jpg"};
+    QTest::newRow("one a prefix of the other")
+        << QStringList{"abc", "ab", "abcd", "a", "AB", "abc.jpg", "abc jpg"};
+    QTest::newRow("equal first sixteen letters") << QStringList{
+        "holiday-2024-08-summer-b.jpg", "holiday-2024-08-summer-a.jpg", "Holiday-2024-08-summer-A.jpg",
+        "holiday-2024-08-summer.jpg",   "holiday-2024-08-s.jpg",        "holiday-2024-08-summer-a.jpeg"};
+    QTest::newRow("difference at the sixteenth and seventeenth letter")
+        << QStringList{"0123456789abcdeX", "0123456789abcdex",  "0123456789abcdeX1",
+                       "0123456789abcdeW", "0123456789abcdexA", "0123456789abcde"};
+    QTest::newRow("cyrillic and case")
+        << QStringList{"Яблоко.jpg", "яблоко.jpg", "ёж.jpg", "Ёж.jpg", "арбуз.jpg", "Арбуз.JPG", "zebra.jpg"};
+    QTest::newRow("outside the basic plane") << QStringList{
+        QString::fromUtf8("\xF0\x9F\x98\x80 smile.jpg"), QString::fromUtf8("\xF0\x9F\x98\x81.jpg"),
+        QStringLiteral("\uFFFD.jpg"), QStringLiteral("~.jpg"), QString()};
+
+    // Many names of few letters, so nearly every pair meets on both paths.
+    QRandomGenerator random(2026);
+    const QString letters = QStringLiteral("aAbBяЯ_.0");
+    QStringList mixed;
+    for (int i = 0; i < 3000; ++i) {
+        QString name;
+        const int length = int(random.bounded(1, 24));
+        for (int j = 0; j < length; ++j)
+            name.append(letters.at(int(random.bounded(letters.size()))));
+        mixed.append(name);
+    }
+    QTest::newRow("random names of few letters") << mixed;
+}
+
+void TestNameOrder::sortsAsCompareNames()
+{
+    QFETCH(QStringList, names);
+    QStringList expected = names;
+    std::sort(expected.begin(), expected.end(), nameLess);
+    sortNames(names);
+    QCOMPARE(names, expected);
+}
+
+void TestNameOrder::fastSortGivesTheNameOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("case and prefixes") << QStringList{"b", "B", "a", "A", "ab", "AB", "aB", "a0", "", "Ab"};
+    QTest::newRow("long names alike in the first 16 bytes") << QStringList{
+        "IMG_20240101_000001.jpg", "img_20240101_000001.JPG", "IMG_20240101_000001.jp", "IMG_20240101_000001",
+        "IMG_20240101_0000",       "IMG_20240101_00000",      "IMG_20240101_000002.jpg"};
+    QTest::newRow("cyrillic, accents, symbols") << QStringList{QString::fromUtf8("Ёлка.jpg"),
+                                                               QString::fromUtf8("ёлка.jpg"),
+                                                               QString::fromUtf8("Яблоко.png"),
+                                                               QString::fromUtf8("ábc"),
+                                                               QString::fromUtf8("Ábc"),
+                                                               QString::fromUtf8("abc"),
+                                                               "~x",
+                                                               "_x",
+                                                               "#x",
+                                                               " x",
+                                                               "x y",
+                                                               QString::fromUtf8("ß"),
+                                                               QString::fromUtf8("ẞ"),
+                                                               QString::fromUtf8("ss")};
+    QTest::newRow("outside the basic plane") << QStringList{
+        QString::fromUtf8("😀.jpg"), QString::fromUtf8("😁.jpg"), QString::fromUtf8("\xef\xbf\xbd.jpg"),
+        QString::fromUtf8("𐐀.txt"), QString::fromUtf8("𐐨.txt"), "z.jpg"};
+}
+
+void TestNameOrder::fastSortGivesTheNameOrder()
+{
+    QFETCH(QStringList, names);
+    QStringList expected = names;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString &a, const QString &b) { return compareNames(a, b) < 0; });
+    for (qsizetype i = 1; i < expected.size(); ++i)
+        QVERIFY2(compareNames(expected.at(i - 1), expected.at(i)) < 0, "the order is total");
+
+    // Every start order gives the same result.
+    for (int round = 0; round < 4; ++round) {
+        QStringList sorted = names;
+        std::reverse(sorted.begin(), sorted.end());
+        std::rotate(sorted.begin(), sorted.begin() + round % sorted.size(), sorted.end());
+        sortNames(sorted);
+        QCOMPARE(sorted, expected);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestNameOrder)
+#include "test_name_order.moc"

@@ -1,0 +1,678 @@
+#include "listing/folder_listing.h"
+#include "page/file_types.h"
+#include "platform/system_drives.h"
+#include "support/fake_drives.h"
+#include "support/fake_message_boxes.h"
+#include "support/file_list_items.h"
+#include "support/mixed_entries.h"
+#include "support/test_folder.h"
+#include "window/browsing/drive_list.h"
+#include "window/browsing/file_list.h"
+#include "window/browsing/folder_browser.h"
+#include "window/browsing/folder_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using platform::DriveState;
+
+namespace {
+
+const QString graphicsPattern = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff");
+const QString startGraphicsPattern = QString::fromLatin1(graphicsStartPattern);
+
+QStringList folderEntries(const FolderList &list)
+{
+    QStringList paths;
+    for (int i = 0; i < list.count(); ++i)
+        paths.append(list.item(i)->data(FolderList::PathRole).toString());
+    return paths;
+}
+
+} // namespace
+
+class TestBrowsing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void fileListShowsWhatListFolderGives_data();
+    void fileListShowsWhatListFolderGives();
+    void unreadableFolderGivesEmptyList();
+
+    void markAllAndClearAll();
+    void markAllOnEmptyListDoesNothing();
+    void newPatternKeepsMarksOfItemsThatStay();
+    void samePatternAgainChangesNothing();
+    void refreshKeepsMarksAndShowsNewFiles();
+    void folderChangeClearsMarks();
+    void readFillsListFromEventLoop();
+    void latestFolderWins();
+    void clickTogglesOneMark();
+    void spaceTogglesCurrentItem();
+    void doubleClickIsTwoClicks();
+
+    void folderListShowsChainThenSubfolders();
+    void openingEntryMakesItCurrent();
+    void linkLoopDoesNotHang();
+    void vanishedFolderGoesToNearestParent();
+
+    void startOpensFolderOnItsDrive();
+    void startOpensGivenFolderOnItsDrive();
+    void driveNotReadyWarnsOnceAndReturns();
+    void driveFailureWarnsAndKeepsFolder();
+    void folderOnAnotherDriveMovesDriveList();
+    void driveOpensOnLastFolderUsedOnIt();
+    void drivesReadAgainWhenListOpens();
+
+    void systemDrivesListRootFirst();
+    void systemDriveStates();
+
+private:
+    std::unique_ptr<TestFolder> m_dir;
+    QString m_files; // the fixture folder of mixed entries
+};
+
+void TestBrowsing::init()
+{
+    m_dir = std::make_unique<TestFolder>();
+    m_files = m_dir->filePath(QStringLiteral("files"));
+    createMixedEntries(*m_dir, QStringLiteral("files"));
+}
+
+// The file list and orvanta-page list a folder the same way: the list shows what listFolder gives,
+// whether the pattern comes before or after the folder.
+void TestBrowsing::fileListShowsWhatListFolderGives_data()
+{
+    QTest::addColumn<QString>("pattern");
+    for (const FileTypeEntry &entry : fileTypes)
+        QTest::newRow(entry.name) << QString::fromLatin1(entry.listPattern);
+    QTest::newRow("graphics at start") << QString::fromLatin1(graphicsStartPattern);
+    QTest::newRow("every file") << QStringLiteral("*");
+}
+
+void TestBrowsing::fileListShowsWhatListFolderGives()
+{
+    QFETCH(QString, pattern);
+    m_dir->createFiles(
+        {QStringLiteral("files/Я.jpg"), QStringLiteral("files/ж.txt"), QStringLiteral("files/Ж.mp3")});
+    const listing::FolderListing expected = listing::listFolder(m_files, pattern);
+    QVERIFY(expected.readable);
+    QVERIFY(!expected.files.isEmpty());
+
+    FileList list;
+    list.setPattern(pattern);
+    list.setFolder(m_files);
+    QCOMPARE(itemsOf(list), expected.files);
+    QCOMPARE(list.pattern(), pattern);
+    QCOMPARE(list.folder(), m_files);
+
+    FileList later;
+    later.setFolder(m_files);
+    later.setPattern(pattern);
+    QCOMPARE(itemsOf(later), expected.files);
+}
+
+void TestBrowsing::unreadableFolderGivesEmptyList()
+{
+    FileList list;
+    list.setFolder(m_files);
+    QVERIFY(list.count() > 0);
+    list.markAll();
+
+    QVERIFY(QDir(m_files).removeRecursively());
+    list.refresh();
+    QCOMPARE(list.count(), 0);
+    QVERIFY(list.markedItems().isEmpty());
+
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(list.folder(), m_files);
+}
+
+void TestBrowsing::markAllAndClearAll()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 8);
+    QVERIFY(list.markedItems().isEmpty());
+
+    list.markAll();
+    for (int i = 0; i < list.count(); ++i)
+        QVERIFY(list.isMarked(i));
+    QCOMPARE(list.markedItems(), itemsOf(list));
+
+    list.clearAll();
+    for (int i = 0; i < list.count(); ++i)
+        QVERIFY(!list.isMarked(i));
+    QVERIFY(list.markedItems().isEmpty());
+}
+
+void TestBrowsing::markAllOnEmptyListDoesNothing()
+{
+    FileList list;
+    list.setPattern(QStringLiteral("*.none"));
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 0);
+    list.markAll();
+    QVERIFY(list.markedItems().isEmpty());
+    QVERIFY(!list.isMarked(0));
+    list.setMarked(0, true);
+    list.setMarked(-1, true);
+    QVERIFY(list.markedItems().isEmpty());
+}
+
+void TestBrowsing::newPatternKeepsMarksOfItemsThatStay()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    const int img = int(itemsOf(list).indexOf("IMG.JPG"));
+    const int png = int(itemsOf(list).indexOf("shot.png"));
+    list.setMarked(img, true);
+    list.setMarked(png, true);
+    list.setMarked(0, true); // .x.jpg, hidden
+
+    list.setPattern(startGraphicsPattern);
+    QCOMPARE(list.markedItems(), (QStringList{".x.jpg", "IMG.JPG"}));
+
+    // An item that left the list comes back without its mark.
+    list.setPattern(graphicsPattern);
+    QCOMPARE(list.markedItems(), (QStringList{".x.jpg", "IMG.JPG"}));
+
+    list.setPattern(QStringLiteral("*.zip;*.rar;*.arj;*.lzh"));
+    QVERIFY(list.markedItems().isEmpty());
+}
+
+void TestBrowsing::samePatternAgainChangesNothing()
+{
+    FileList list;
+    list.setPattern(startGraphicsPattern);
+    list.setFolder(m_files);
+    list.setMarked(1, true);
+    list.setMarked(3, true);
+    const QStringList items = itemsOf(list);
+    const QStringList marked = list.markedItems();
+
+    // Even a file added meanwhile does not show: the list is not read again.
+    m_dir->createFile(QStringLiteral("files/late.jpg"));
+    QSignalSpy resets(list.model(), &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy changes(list.model(), &QAbstractItemModel::dataChanged);
+    list.setPattern(startGraphicsPattern);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(itemsOf(list), items);
+    QCOMPARE(list.markedItems(), marked);
+}
+
+void TestBrowsing::refreshKeepsMarksAndShowsNewFiles()
+{
+    FileList list;
+    list.setPattern(QStringLiteral("*.htm;*.html;*.shtml"));
+    list.setFolder(m_files);
+    list.markAll(); // index.HTML, page.htm, ssi.shtml
+
+    m_dir->createFile(QStringLiteral("files/index.html"));
+    QVERIFY(QFile::remove(m_files + QStringLiteral("/page.htm")));
+    list.refresh();
+    QCOMPARE(itemsOf(list), (QStringList{"index.HTML", "index.html", "ssi.shtml"}));
+    QCOMPARE(list.markedItems(), (QStringList{"index.HTML", "ssi.shtml"}));
+    QCOMPARE(list.pattern(), QStringLiteral("*.htm;*.html;*.shtml"));
+}
+
+void TestBrowsing::folderChangeClearsMarks()
+{
+    const QString other = m_dir->createFolder(QStringLiteral("other"));
+    m_dir->createFile(QStringLiteral("other/IMG.JPG"));
+
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    list.markAll();
+    list.setFolder(other);
+    QCOMPARE(itemsOf(list), QStringList{"IMG.JPG"});
+    QVERIFY(list.markedItems().isEmpty());
+
+    list.markAll();
+    list.setFolder(other);
+    QVERIFY(list.markedItems().isEmpty());
+}
+
+void TestBrowsing::readFillsListFromEventLoop()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    // Without a call that waits, the rows come from the event loop.
+    QTRY_COMPARE(list.model()->rowCount(), 8);
+    QCOMPARE(list.model()->index(2, 0).data().toString(), QStringLiteral("IMG.JPG"));
+
+    // A refresh keeps the rows on show until the new read is in, then keeps the marks.
+    list.setMarked(2, true);
+    m_dir->createFile(QStringLiteral("files/zz.png"));
+    list.refresh();
+    QTRY_COMPARE(list.model()->rowCount(), 9);
+    QCOMPARE(list.markedItems(), QStringList{"IMG.JPG"});
+}
+
+void TestBrowsing::latestFolderWins()
+{
+    const QString other = m_dir->createFolder(QStringLiteral("other"));
+    m_dir->createFile(QStringLiteral("other/only.jpg"));
+
+    FileList list;
+    list.setFolder(m_files);
+    list.refresh();
+    list.setFolder(other);
+    QCOMPARE(itemsOf(list), QStringList{"only.jpg"});
+    QTest::qWait(50);
+    QCOMPARE(itemsOf(list), QStringList{"only.jpg"});
+    QCOMPARE(list.folder(), other);
+
+    list.setMarked(0, true);
+    list.refresh();
+    list.refresh();
+    QCOMPARE(list.markedItems(), QStringList{"only.jpg"});
+}
+
+void TestBrowsing::clickTogglesOneMark()
+{
+    FileList list;
+    list.resize(200, 300);
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 8);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const QPoint second = list.visualRect(list.model()->index(1, 0)).center();
+    const QPoint fourth = list.visualRect(list.model()->index(3, 0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(list.markedItems(), QStringList{"anim.gif"});
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fourth);
+    QCOMPARE(list.markedItems(), (QStringList{"anim.gif", "link.jpg"}));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, second);
+    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+}
+
+void TestBrowsing::spaceTogglesCurrentItem()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 8);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setFocus();
+
+    list.setCurrentIndex(list.model()->index(2, 0));
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(list.markedItems(), QStringList{"IMG.JPG"});
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(list.markedItems(), (QStringList{"IMG.JPG", "link.jpg"}));
+    QTest::keyClick(&list, Qt::Key_Up);
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+}
+
+void TestBrowsing::doubleClickIsTwoClicks()
+{
+    FileList list;
+    list.setPattern(graphicsPattern);
+    list.setFolder(m_files);
+    QCOMPARE(list.count(), 8);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    // As the system delivers it: press, release, then the double-click event.
+    const QPoint first = list.visualRect(list.model()->index(0, 0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first);
+    QVERIFY(list.markedItems().isEmpty());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(list.markedItems(), QStringList{".x.jpg"});
+}
+
+void TestBrowsing::folderListShowsChainThenSubfolders()
+{
+    const QString base = m_dir->filePath(QStringLiteral("tree"));
+    for (const char *sub : {"b", "A", ".hidden", "c"})
+        QVERIFY(QDir().mkpath(base + QLatin1Char('/') + QLatin1String(sub)));
+    m_dir->createFile(QStringLiteral("tree/file"));
+
+    FolderList list;
+    QSignalSpy changes(&list, &FolderList::pathChanged);
+    list.setPath(base + QLatin1Char('/'));
+    QCOMPARE(list.path(), base);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toString(), base);
+
+    QStringList expected;
+    for (QString at = base; at != QStringLiteral("/"); at = QFileInfo(at).path())
+        expected.prepend(at);
+    expected.prepend(QStringLiteral("/"));
+    QCOMPARE(list.currentRow(), int(expected.size()) - 1);
+    expected << base + "/.hidden" << base + "/A" << base + "/b" << base + "/c";
+    QCOMPARE(folderEntries(list), expected);
+
+    list.setPath(QStringLiteral("/"));
+    QCOMPARE(list.path(), QStringLiteral("/"));
+    QCOMPARE(folderEntries(list).first(), QStringLiteral("/"));
+    QCOMPARE(changes.count(), 2);
+    list.setPath(QStringLiteral("/"));
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestBrowsing::openingEntryMakesItCurrent()
+{
+    const QString base = m_dir->filePath(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(base + QStringLiteral("/inner/deeper")));
+    FolderList list;
+    list.setPath(base);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const int inner = int(folderEntries(list).indexOf(base + QStringLiteral("/inner")));
+    QVERIFY(inner > 0);
+    // A double click as the system delivers it: press, release, then the double-click event.
+    const QPoint at = list.visualItemRect(list.item(inner)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(list.path(), base);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(list.path(), base + QStringLiteral("/inner"));
+
+    list.setFocus();
+    list.setCurrentRow(int(folderEntries(list).indexOf(base + QStringLiteral("/inner/deeper"))));
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(list.path(), base + QStringLiteral("/inner/deeper"));
+
+    // Up the chain again to the folder that holds them.
+    list.setCurrentRow(int(folderEntries(list).indexOf(base)));
+    QTest::keyClick(&list, Qt::Key_Enter);
+    QCOMPARE(list.path(), base);
+}
+
+void TestBrowsing::linkLoopDoesNotHang()
+{
+    const QString base = m_dir->createFolder(QStringLiteral("loop"));
+    QVERIFY(QFile::link(base, base + QStringLiteral("/again")));
+    FolderList list;
+    list.setPath(base);
+    QVERIFY(folderEntries(list).contains(base + QStringLiteral("/again")));
+    list.setPath(base + QStringLiteral("/again/again/again"));
+    QCOMPARE(list.path(), base + QStringLiteral("/again/again/again"));
+    QCOMPARE(folderEntries(list).last(), base + QStringLiteral("/again/again/again/again"));
+}
+
+void TestBrowsing::vanishedFolderGoesToNearestParent()
+{
+    const QString base = m_dir->filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkpath(base + QStringLiteral("/child/grandchild")));
+    FolderList list;
+    list.setPath(base);
+    QVERIFY(QDir(base + QStringLiteral("/child")).removeRecursively());
+
+    // Opening the entry that vanished stays here and shows the subfolders as they are now.
+    QSignalSpy changes(&list, &FolderList::pathChanged);
+    list.setPath(base + QStringLiteral("/child"));
+    QCOMPARE(list.path(), base);
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!folderEntries(list).contains(base + QStringLiteral("/child")));
+
+    // The folder shown itself vanished: opening anything below it lands on the nearest parent left.
+    QVERIFY(QDir(base).removeRecursively());
+    list.setPath(base + QStringLiteral("/child/grandchild"));
+    QCOMPARE(list.path(), m_dir->path());
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestBrowsing::startOpensFolderOnItsDrive()
+{
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(m_files);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    fileList.setPattern(QStringLiteral("*"));
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
+
+    browser.start(m_dir->path());
+    QCOMPARE(driveList.count(), 2);
+    QCOMPARE(driveList.itemText(0), QStringLiteral("/"));
+    QCOMPARE(driveList.drive(), QStringLiteral("/"));
+    QCOMPARE(folderList.path(), m_dir->path());
+    QCOMPARE(fileList.folder(), m_dir->path());
+    QCOMPARE(folderChanges.count(), 1);
+    QVERIFY(boxes.boxes().isEmpty());
+
+    // Choosing the other drive opens it at its root and lists its files.
+    driveList.setCurrentIndex(1);
+    QCOMPARE(driveList.drive(), m_files);
+    QCOMPARE(folderList.path(), m_files);
+    QCOMPARE(fileList.folder(), m_files);
+    QVERIFY(itemsOf(fileList).contains("IMG.JPG"));
+}
+
+// A start folder below another drive's root: that drive is shown, the lists open on the folder itself
+// without reading the drive's root first, and the drive opens on it again later.
+void TestBrowsing::startOpensGivenFolderOnItsDrive()
+{
+    const QString inner = m_files + QStringLiteral("/a.jpg");
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(m_dir->path());
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    fileList.setPattern(QStringLiteral("*"));
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
+
+    browser.start(m_files);
+    QCOMPARE(driveList.drive(), m_dir->path());
+    QCOMPARE(folderList.path(), m_files);
+    QCOMPARE(fileList.folder(), m_files);
+    QCOMPARE(folderChanges.count(), 1);
+    QVERIFY(itemsOf(fileList).contains("IMG.JPG"));
+    QVERIFY(boxes.boxes().isEmpty());
+
+    folderList.setPath(inner);
+    driveList.setDrive(QStringLiteral("/"));
+    QCOMPARE(folderList.path(), QStringLiteral("/"));
+    driveList.setDrive(m_dir->path());
+    QCOMPARE(folderList.path(), inner);
+}
+
+void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
+{
+    const QString usb = m_dir->createFolder(QStringLiteral("usb"));
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(usb, DriveState::NotReady);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    fileList.setPattern(graphicsPattern);
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start(m_dir->path());
+    folderList.setPath(m_files);
+    fileList.setMarked(0, true);
+    QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
+
+    driveList.setDrive(usb);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().at(0).kind, QStringLiteral("warning"));
+    QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
+    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Устройство не готово. Вставьте диск."));
+    // Back on the drive of the folder still shown, which that drive opens on again.
+    QCOMPARE(driveList.drive(), QStringLiteral("/"));
+    QCOMPARE(driveList.currentText(), QStringLiteral("/"));
+    QCOMPARE(driveChanges.count(), 2);
+    QCOMPARE(folderList.path(), m_files);
+    QCOMPARE(fileList.folder(), m_files);
+    QCOMPARE(fileList.markedItems(), QStringList{".x.jpg"});
+    QCOMPARE(drives.driveOf(folderList.path()), driveList.drive());
+}
+
+void TestBrowsing::driveFailureWarnsAndKeepsFolder()
+{
+    const QString broken = m_dir->createFolder(QStringLiteral("broken"));
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(broken, DriveState::Failed);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start(m_dir->path());
+    folderList.setPath(m_files);
+
+    driveList.setDrive(broken);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().at(0).kind, QStringLiteral("warning"));
+    QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
+    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Произошла внутренняя ошибка."));
+    QCOMPARE(driveList.drive(), broken);
+    QCOMPARE(folderList.path(), m_files);
+    QCOMPARE(fileList.folder(), m_files);
+}
+
+void TestBrowsing::folderOnAnotherDriveMovesDriveList()
+{
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(m_dir->path());
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start(m_dir->path());
+    const int queries = drives.stateQueries();
+    QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
+
+    folderList.setPath(m_files);
+    QCOMPARE(driveList.drive(), m_dir->path());
+    QCOMPARE(fileList.folder(), m_files);
+    QCOMPARE(driveChanges.count(), 0);
+    QCOMPARE(drives.stateQueries(), queries);
+
+    folderList.setPath(QStringLiteral("/"));
+    QCOMPARE(driveList.drive(), QStringLiteral("/"));
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void TestBrowsing::driveOpensOnLastFolderUsedOnIt()
+{
+    const QString usb = m_dir->filePath(QStringLiteral("usb"));
+    QVERIFY(QDir().mkpath(usb + QStringLiteral("/photos")));
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(usb);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start(m_dir->path());
+
+    driveList.setDrive(usb);
+    folderList.setPath(usb + QStringLiteral("/photos"));
+    driveList.setDrive(QStringLiteral("/"));
+    QCOMPARE(folderList.path(), m_dir->path());
+    driveList.setDrive(usb);
+    QCOMPARE(folderList.path(), usb + QStringLiteral("/photos"));
+    QCOMPARE(fileList.folder(), usb + QStringLiteral("/photos"));
+}
+
+void TestBrowsing::drivesReadAgainWhenListOpens()
+{
+    const QString usb = m_dir->filePath(QStringLiteral("usb"));
+    const QString card = m_dir->filePath(QStringLiteral("card"));
+    QVERIFY(QDir().mkpath(usb));
+    QVERIFY(QDir().mkpath(card));
+    auto drives = std::make_unique<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    drives->add(usb);
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    FolderBrowser browser(driveList, folderList, fileList, *drives, boxes);
+    browser.start(m_dir->path());
+    driveList.setDrive(usb);
+    QCOMPARE(folderList.path(), usb);
+
+    // A drive plugged in since shows up; the one shown stays.
+    drives->add(card);
+    driveList.show();
+    driveList.showPopup();
+    driveList.hidePopup();
+    QCOMPARE(driveList.count(), 3);
+    QCOMPARE(driveList.drive(), usb);
+
+    // The drive shown was taken out: the list goes to the drive of the folder shown.
+    FakeDrives fewer;
+    fewer.add(QStringLiteral("/"));
+    fewer.add(card);
+    *drives = fewer;
+    driveList.showPopup();
+    driveList.hidePopup();
+    QCOMPARE(driveList.count(), 2);
+    QCOMPARE(driveList.drive(), QStringLiteral("/"));
+    QCOMPARE(drives->driveOf(folderList.path()), driveList.drive());
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void TestBrowsing::systemDrivesListRootFirst()
+{
+    platform::SystemDrives drives;
+    const QList<platform::Drive> all = drives.drives();
+    QVERIFY(!all.isEmpty());
+    QCOMPARE(all.first().rootPath, QStringLiteral("/"));
+    QCOMPARE(all.first().label, QStringLiteral("/"));
+    for (const platform::Drive &drive : all) {
+        QVERIFY2(QFileInfo(drive.rootPath).isDir(), qPrintable(drive.rootPath));
+        QVERIFY2(!drive.rootPath.startsWith(QLatin1String("/proc")), qPrintable(drive.rootPath));
+        QCOMPARE(drives.driveOf(drive.rootPath), drive.rootPath);
+        QCOMPARE(drives.currentFolder(drive.rootPath), drive.rootPath);
+    }
+    QCOMPARE(drives.driveOf(QStringLiteral("/")), QStringLiteral("/"));
+    // By the path's text, so a folder that has gone still has its drive.
+    const QString gone = m_dir->filePath(QStringLiteral("no/such/folder"));
+    QCOMPARE(drives.driveOf(gone), drives.driveOf(m_dir->path()));
+}
+
+void TestBrowsing::systemDriveStates()
+{
+    platform::SystemDrives drives;
+    QCOMPARE(drives.state(QStringLiteral("/")), DriveState::Ready);
+    // A drive whose mount folder went with it.
+    QCOMPARE(drives.state(m_dir->filePath(QStringLiteral("unplugged"))), DriveState::NotReady);
+    // Not a drive at all: some other failure.
+    QCOMPARE(drives.state(m_files + QStringLiteral("/IMG.JPG")), DriveState::Failed);
+}
+
+QTEST_MAIN(TestBrowsing)
+#include "test_browsing.moc"
