@@ -141,13 +141,15 @@ run-offscreen: deps-offscreen run-build
 
 # Into PREFIX (/usr/local), or under DESTDIR for a staged install; stripped. sudo is used only for a
 # PREFIX the user may not write, and never with DESTDIR.
+# CMake's install_manifest.txt leaves DESTDIR out; installed_files.txt holds the paths as written.
 install: deps-build run-build
 	@$(if $(DESTDIR),,tools/with_write_access.sh install $(PREFIX)) \
 	  env DESTDIR="$(DESTDIR)" $(CMAKE) --install $(RUN_DIR) --strip
+	@sed 's|^|$(DESTDIR)|' $(RUN_DIR)/install_manifest.txt >$(RUN_DIR)/installed_files.txt
 
-# Removes every file the last `make install` wrote, as its manifest lists them.
+# Removes every file the last `make install` wrote, DESTDIR or not, as its manifest lists them.
 uninstall:
-	@manifest=$(RUN_DIR)/install_manifest.txt; \
+	@manifest=$(RUN_DIR)/installed_files.txt; \
 	if [ ! -s "$$manifest" ]; then echo "make uninstall: $$manifest is missing: nothing was installed from $(RUN_DIR)."; exit 1; fi; \
 	tools/with_write_access.sh uninstall "$$(dirname "$$(head -n 1 "$$manifest")")" \
 	  tools/uninstall_manifest.sh "$$manifest"
