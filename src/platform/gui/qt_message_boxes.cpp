@@ -6,24 +6,33 @@ namespace platform {
 
 namespace {
 
-// Plain text: the texts name folders and files, and a name that looks like markup is shown as it is.
-void show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+// A box whose texts are plain text: a name or a path never turns into markup that loads a picture
+// or a pipe, and line breaks stay line breaks.
+int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    box.setDefaultButton(defaultButton);
+    return box.exec();
 }
 
 } // namespace
 
 void QtMessageBoxes::warning(const QString &title, const QString &text)
 {
-    show(parent(), QMessageBox::Warning, title, text);
+    showBox(parent(), QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtMessageBoxes::information(const QString &title, const QString &text)
 {
-    show(parent(), QMessageBox::Information, title, text);
+    showBox(parent(), QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtMessageBoxes::question(const QString &title, const QString &text)
+{
+    return showBox(parent(), QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace platform
