@@ -2,9 +2,10 @@
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "platform/long_date.h"
-#include "support/folder_files.h"
+#include "support/earlier_orvanta_page.h"
 #include "support/read_all.h"
 #include "support/recording_host.h"
+#include "support/test_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,9 +182,8 @@ void TestGeneratePage::storesThePage()
     QFETCH(bool, openWhenDone);
     QFETCH(QString, fixture);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(createFiles(folder.path(), marked));
+    TestFolder folder;
+    folder.createFiles(marked);
     RecordingHost host(folder.path(), marked);
     PageOptions options;
     options.insertDate = insertDate;
@@ -213,11 +213,10 @@ void TestGeneratePage::storesThePage()
 // A larger page of an earlier run is replaced whole and without a question.
 void TestGeneratePage::replacesAnEarlierPage()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    TestFolder folder;
     const QString target = folder.filePath(QStringLiteral("index.html"));
     QVERIFY(writeFile(target, earlierOrvantaPage(100000)));
-    QVERIFY(createFiles(folder.path(), threeEntries));
+    folder.createFiles(threeEntries);
     RecordingHost host(folder.path(), threeEntries);
     PageOptions options;
     QVERIFY(GeneratePage(options, host));
@@ -313,10 +312,9 @@ void TestGeneratePage::listPattern()
     QFETCH(QString, listed);
     QFETCH(QStringList, patternEvents);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    TestFolder folder;
     const QStringList marked = {QStringLiteral("a.png"), QStringLiteral("b.tiff"), QStringLiteral("c.jpg")};
-    QVERIFY(createFiles(folder.path(), marked));
+    folder.createFiles(marked);
     RecordingHost host(folder.path(), marked, listed);
     PageOptions options;
     options.fileType = fileType;
@@ -336,8 +334,8 @@ void TestGeneratePage::listPattern()
 void TestGeneratePage::leavesTempInWorkingFolderAlone()
 {
     QTemporaryDir work;
-    QTemporaryDir folder;
-    QVERIFY(work.isValid() && folder.isValid());
+    QVERIFY(work.isValid());
+    TestFolder folder;
     const QString userFile = work.filePath(QStringLiteral("temp"));
     const QByteArray notes("my own notes, not a page\n");
     QVERIFY(writeFile(userFile, notes));
@@ -349,7 +347,7 @@ void TestGeneratePage::leavesTempInWorkingFolderAlone()
     }
     const QDateTime modified = QFileInfo(userFile).lastModified();
 
-    QVERIFY(createFiles(folder.path(), threeEntries));
+    folder.createFiles(threeEntries);
     WorkingFolder cd(work.path());
     {
         RecordingHost host(folder.path(), threeEntries);
@@ -382,8 +380,7 @@ void TestGeneratePage::failureIsReported()
 {
     QFETCH(Failure, failure);
 
-    QTemporaryDir parent;
-    QVERIFY(parent.isValid());
+    TestFolder parent;
     QString folder = parent.path();
     PageOptions options;
     const QByteArray earlierPage = earlierOrvantaPage();
@@ -402,7 +399,7 @@ void TestGeneratePage::failureIsReported()
         break;
     }
     if (failure != Failure::FolderGone)
-        QVERIFY(createFiles(folder, threeEntries));
+        parent.createFiles(threeEntries);
     const QStringList listingBefore = folderListing(parent.path());
     const QString target = folder + QLatin1Char('/') + options.fileName + QStringLiteral(".html");
 
@@ -466,9 +463,8 @@ void TestGeneratePage::goneEntriesAreLeftOut()
     QFETCH(QStringList, gone);
     QFETCH(QString, warning);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(createFiles(folder.path(), kept));
+    TestFolder folder;
+    folder.createFiles(kept);
     RecordingHost host(folder.path(), gone + kept);
     PageOptions options;
     const bool stored = GeneratePage(options, host);
@@ -521,11 +517,10 @@ void TestGeneratePage::fileNameOutsideTheFolderIsRefused()
     QFETCH(QString, fileName);
     QFETCH(QString, warning);
 
-    QTemporaryDir parent;
-    QVERIFY(parent.isValid());
-    const QString folder = parent.filePath(QStringLiteral("album"));
-    QVERIFY(QDir().mkpath(folder + QStringLiteral("/pages")));
-    QVERIFY(createFiles(folder, threeEntries));
+    TestFolder parent;
+    const QString folder = parent.createFolder(QStringLiteral("album"));
+    parent.createFolder(QStringLiteral("album/pages"));
+    parent.createFilesIn(QStringLiteral("album"), threeEntries);
     const QStringList parentBefore = folderListing(parent.path());
     const QStringList folderBefore = folderListing(folder);
     RecordingHost host(folder, threeEntries);
@@ -570,9 +565,8 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
     QFETCH(bool, asked);
     QFETCH(bool, yes);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(createFiles(folder.path(), threeEntries));
+    TestFolder folder;
+    folder.createFiles(threeEntries);
     const QString target = folder.filePath(QStringLiteral("index.html"));
     const QString usersFile = folder.filePath(QStringLiteral("notes.txt"));
     QByteArray before = "<html><head><title>My own page</title></head></html>\n";
