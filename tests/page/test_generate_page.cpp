@@ -195,7 +195,8 @@ void TestGeneratePage::storesThePage()
     const QString target = folder.path() + QStringLiteral("/index.html");
     QCOMPARE(options.folder, folder.path());
     QCOMPARE(options.selectedEntries, marked);
-    QCOMPARE(host.events(), QStringList({"busy", "normal", "refresh"}));
+    QCOMPARE(host.events(),
+             QStringList({QStringLiteral("busy"), QStringLiteral("normal"), QStringLiteral("refresh")}));
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral("index.html"));
@@ -205,7 +206,7 @@ void TestGeneratePage::storesThePage()
     const QByteArray page = readAll(target);
     const QByteArray expected = expectedPage(fixture);
     comparePages(page, withLongDate(expected, platform::longDate(QDate(2024, 2, 29))));
-    QStringList listing = marked + QStringList{"index.html"};
+    QStringList listing = marked + QStringList{QStringLiteral("index.html")};
     listing.sort();
     QCOMPARE(folderListing(folder.path()), listing);
 }
@@ -222,7 +223,8 @@ void TestGeneratePage::replacesAnEarlierPage()
     QVERIFY(GeneratePage(options, host));
     comparePages(readAll(target), expectedPage(QStringLiteral("defaults_three_images")));
     QCOMPARE(folderListing(folder.path()),
-             QStringList({"cat.jpg", "dog photo.gif", "index.html", "фото.bmp"}));
+             QStringList({QStringLiteral("cat.jpg"), QStringLiteral("dog photo.gif"),
+                          QStringLiteral("index.html"), QStringLiteral("фото.bmp")}));
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
 }
@@ -235,7 +237,7 @@ void TestGeneratePage::emptyFileName()
     PageOptions options;
     options.fileName.clear();
     QVERIFY(GeneratePage(options, host));
-    QCOMPARE(folderListing(folder.path()), QStringList{".html"});
+    QCOMPARE(folderListing(folder.path()), QStringList{QStringLiteral(".html")});
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral(".html"));
     QCOMPARE(host.fakeShell().opened(), QStringList{folder.path() + QStringLiteral("/.html")});
@@ -252,7 +254,8 @@ void TestGeneratePage::backgroundGuard()
 
     QVERIFY(GeneratePage(options, host));
     QVERIFY(!options.useBackgroundImage);
-    QCOMPARE(host.events(), QStringList({"busy", "uncheck Check3", "normal", "refresh"}));
+    QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("uncheck Check3"),
+                                         QStringLiteral("normal"), QStringLiteral("refresh")}));
     const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
@@ -296,10 +299,10 @@ void TestGeneratePage::listPattern_data()
     QTest::newRow("graphics, another pattern widened to png and tiff")
         << FileType::Graphics << QStringLiteral("*.zip;*.rar;*.arj;*.lzh") << QStringList{graphicsEvent};
     QTest::newRow("archives") << FileType::Archives << start
-                              << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
+                              << QStringList{QStringLiteral("pattern *.zip;*.rar;*.arj;*.lzh")};
     QTest::newRow("archives, already listed")
         << FileType::Archives << QStringLiteral("*.zip;*.rar;*.arj;*.lzh")
-        << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
+        << QStringList{QStringLiteral("pattern *.zip;*.rar;*.arj;*.lzh")};
     QTest::newRow("html unchanged") << FileType::Html << start << QStringList();
     QTest::newRow("media unchanged") << FileType::Media << start << QStringList();
     QTest::newRow("pdf and doc unchanged") << FileType::PdfDoc << start << QStringList();
@@ -320,12 +323,13 @@ void TestGeneratePage::listPattern()
     options.fileType = fileType;
     QVERIFY(GeneratePage(options, host));
 
-    QCOMPARE(host.events(), QStringList{"busy"} + patternEvents + QStringList({"normal", "refresh"}));
+    QCOMPARE(host.events(), QStringList{QStringLiteral("busy")} + patternEvents +
+                                QStringList({QStringLiteral("normal"), QStringLiteral("refresh")}));
     QCOMPARE(options.selectedEntries, marked);
     if (fileType == FileType::Graphics) {
         const QByteArray page = readAll(folder.filePath(QStringLiteral("index.html")));
         for (const QString &name : marked)
-            QVERIFY(page.contains("<img border=\"0\" src=\"" + name.toLatin1() + "\""));
+            QVERIFY(page.contains(QByteArray("<img border=\"0\" src=\"" + name.toLatin1() + "\"")));
     }
 }
 
@@ -361,9 +365,10 @@ void TestGeneratePage::leavesTempInWorkingFolderAlone()
     }
     QCOMPARE(readAll(userFile), notes);
     QCOMPARE(QFileInfo(userFile).lastModified(), modified);
-    QCOMPARE(folderListing(work.path()), QStringList{"temp"});
+    QCOMPARE(folderListing(work.path()), QStringList{QStringLiteral("temp")});
     QCOMPARE(folderListing(folder.path()),
-             QStringList({"cat.jpg", "dog photo.gif", "index.html", "фото.bmp"}));
+             QStringList({QStringLiteral("cat.jpg"), QStringLiteral("dog photo.gif"),
+                          QStringLiteral("index.html"), QStringLiteral("фото.bmp")}));
 }
 
 void TestGeneratePage::failureIsReported_data()
@@ -413,7 +418,7 @@ void TestGeneratePage::failureIsReported()
     }
 
     QVERIFY(!stored);
-    QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+    QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
     const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
@@ -438,10 +443,12 @@ void TestGeneratePage::goneEntriesAreLeftOut_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("one of three deleted")
-        << QStringList{"cat.jpg", "фото.bmp"} << QStringList{"dog photo.gif"}
+        << QStringList{QStringLiteral("cat.jpg"), QStringLiteral("фото.bmp")}
+        << QStringList{QStringLiteral("dog photo.gif")}
         << QStringLiteral(
                "Этих отмеченных файлов больше нет в папке «%1», в страницу они не вошли:\n«dog photo.gif»");
-    QTest::newRow("all deleted") << QStringList() << QStringList{"cat.jpg", "dog photo.gif"}
+    QTest::newRow("all deleted") << QStringList()
+                                 << QStringList{QStringLiteral("cat.jpg"), QStringLiteral("dog photo.gif")}
                                  << QStringLiteral("Отмеченных файлов больше нет в папке «%1», страница не "
                                                    "записана:\n«cat.jpg»\n«dog photo.gif»");
     QStringList many;
@@ -451,7 +458,7 @@ void TestGeneratePage::goneEntriesAreLeftOut_data()
     for (int i = 0; i < 20; ++i)
         manyLines += QStringLiteral("\n«%1»").arg(many[i]);
     QTest::newRow("many deleted, the first twenty named")
-        << QStringList{"cat.jpg"} << many
+        << QStringList{QStringLiteral("cat.jpg")} << many
         << QStringLiteral("Этих отмеченных файлов больше нет в папке «%1», в страницу они не вошли:") +
                manyLines + QStringLiteral("\n…и ещё 5");
 }
@@ -480,7 +487,7 @@ void TestGeneratePage::goneEntriesAreLeftOut()
     if (kept.isEmpty()) {
         QVERIFY(!QFileInfo::exists(page));
         QVERIFY(host.fakeShell().opened().isEmpty());
-        QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+        QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
         return;
     }
     QCOMPARE(boxes[1].text, QStringLiteral("Документ готов!"));
@@ -533,7 +540,7 @@ void TestGeneratePage::fileNameOutsideTheFolderIsRefused()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].text, warning);
-    QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+    QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
     QCOMPARE(folderListing(parent.path()), parentBefore);
     QCOMPARE(folderListing(folder), folderBefore);
     QCOMPARE(folderListing(folder + QStringLiteral("/pages")), QStringList());
@@ -613,7 +620,7 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
                      .arg(target));
     }
     if (!yes) {
-        QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+        QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
         QVERIFY(host.fakeShell().opened().isEmpty());
         if (existing == Existing::LinkToAUsersFile || existing == Existing::LinkToAPipe)
             QVERIFY(QFileInfo(target).isSymLink());
