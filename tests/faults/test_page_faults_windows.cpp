@@ -5,7 +5,7 @@
 // it was. Names that Windows forbids are refused before the run.
 #include "page/generate_page.h"
 #include "page/page_options.h"
-#include "support/folder_files.h"
+#include "support/earlier_orvanta_page.h"
 #include "support/recording_host.h"
 
 #include <QDir>
