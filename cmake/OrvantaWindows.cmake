@@ -37,8 +37,9 @@ set(orvanta_winepath "Z:${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS};Z:${orvanta_li
 # CTest's emulator: a runner with the Wine prefix of this build tree and the DLL search path.
 set(orvanta_wine_runner "${CMAKE_BINARY_DIR}/run_under_wine.sh")
 file(CONFIGURE OUTPUT "${orvanta_wine_runner}" CONTENT [[#!/bin/sh
-# Written by CMake: runs a program of this build under Wine.
-WINEPREFIX='@CMAKE_BINARY_DIR@/wine'
+# Written by CMake: runs a program of this build under Wine, in the build's Wine prefix or the one that
+# ORVANTA_WINEPREFIX names.
+WINEPREFIX=${ORVANTA_WINEPREFIX:-'@CMAKE_BINARY_DIR@/wine'}
 WINEPATH='@orvanta_winepath@'
 export WINEPREFIX WINEPATH
 exec '@PROJECT_SOURCE_DIR@/tools/windows/wine_run.sh' '@ORVANTA_WINE@' "$@"

@@ -11,7 +11,8 @@ out=${2:-docs/screenshot-windows.png}
 caption=${ORVANTA_CAPTION:-Orvanta v3.0}
 program=$(ls "$build"/zip/*/orvanta.exe | head -n 1)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-prefix=$(cd "$build" && pwd)/wine
+# A Wine prefix of its own, whose Wine processes all know the virtual screen.
+prefix=$(cd "$build" && pwd)/wine-screenshot
 mkdir -p "$(dirname "$out")"
 
 xvfb-run -a -s "-screen 0 800x600x24" sh -c '
