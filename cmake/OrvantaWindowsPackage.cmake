@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
-# The Windows zip: the installed programs with the Qt DLLs and plugins they load, the compiler's
-# runtime DLLs, Qt's Russian texts and a qt.conf that points Qt at them, so that the unpacked folder
-# runs on a bare Windows. `cmake --build . --target windows_zip` writes orvanta-<version>-win64.zip.
+# The Windows zip: the installed programs (orvanta.exe, and orvanta-page.exe where it is built) with
+# the Qt DLLs and plugins they load, the compiler's runtime DLLs, Qt's Russian texts and a qt.conf that
+# points Qt at them, so that the unpacked folder runs on a bare Windows.
+# `cmake --build . --target windows_zip` writes orvanta-<version>-win64.zip.
 
 set(orvanta_zip_name "orvanta-${PROJECT_VERSION}-win64")
 
@@ -29,3 +30,7 @@ add_custom_target(windows_zip
     COMMENT "Packing ${orvanta_zip_name}.zip"
     VERBATIM)
 add_dependencies(windows_zip orvanta)
+# The command-line tool, where this tree builds it; it installs beside orvanta.exe.
+if(TARGET orvanta-page)
+    add_dependencies(windows_zip orvanta-page)
+endif()
