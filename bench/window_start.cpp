@@ -30,8 +30,7 @@ int main(int argc, char **argv)
     platform::DesktopShell shell;
     platform::QtFileDialog fileDialog;
     platform::QtColourDialog colourDialog;
-    platform::SystemDrives drives;
-    Form1 window({messageBoxes, shell, fileDialog, colourDialog, drives});
+    Form1 window({messageBoxes, shell, fileDialog, colourDialog, std::make_shared<platform::SystemDrives>()});
     messageBoxes.setParent(&window);
     fileDialog.setParent(&window);
     colourDialog.setParent(&window);

@@ -19,11 +19,12 @@ int main(int argc, char *argv[])
     platform::DesktopShell shell;
     platform::QtFileDialog fileDialog;
     platform::QtColourDialog colourDialog;
-    platform::SystemDrives drives;
-    Form1 window({messageBoxes, shell, fileDialog, colourDialog, drives});
+    Form1 window({messageBoxes, shell, fileDialog, colourDialog, std::make_shared<platform::SystemDrives>()});
     messageBoxes.setParent(&window);
     fileDialog.setParent(&window);
     colourDialog.setParent(&window);
     window.show();
+    // A read still held up by a file system that stopped answering runs on a detached thread that
+    // only reads: leaving main ends the process and that thread with it, without waiting for it.
     return app.exec();
 }

@@ -11,8 +11,9 @@ class SystemDrives : public Drives
 public:
     QList<Drive> drives() override;
     DriveState state(const QString &rootPath) override;
-    // The listed drive whose root is the longest leading part of the path (by path text, so it also
-    // answers for a folder that has gone); the root file system when no other one holds it.
+    // The drive whose root is the longest leading part of the path, by the text of the path and of
+    // the mount table, so it asks no file system and also answers for a folder that has gone; the
+    // root file system when no other one holds it.
     QString driveOf(const QString &path) override;
     // The drive's root: the process never changes its working folder, so there is no other.
     QString currentFolder(const QString &rootPath) override;

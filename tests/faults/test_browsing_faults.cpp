@@ -2,6 +2,7 @@
 // list, and the user is told which, once per folder opened.
 #include "support/fake_drives.h"
 #include "support/fake_message_boxes.h"
+#include "support/settle_browsing.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_browser.h"
@@ -42,8 +43,8 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
         ::close(fd);
     }
 
-    FakeDrives drives;
-    drives.add(QStringLiteral("/"));
+    const auto drives = std::make_shared<FakeDrives>();
+    drives->add(QStringLiteral("/"));
     FakeMessageBoxes boxes;
     DriveList driveList;
     FolderList folderList;
@@ -51,9 +52,11 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
     fileList.setPattern(QStringLiteral("*.jpg"));
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
     browser.start();
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     boxes.clear();
 
     folderList.setPath(folder.path());
+    QVERIFY(fileList.waitForRead());
     QCOMPARE(fileList.count(), 1);
     QCOMPARE(fileList.item(0), QStringLiteral("good.jpg"));
     // The warning is shown from the event loop, not from inside the getter that ended the read.
@@ -72,6 +75,7 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
     QVERIFY2(text.endsWith(QStringLiteral("\nи ещё 3.")), qPrintable(text));
 
     fileList.refresh();
+    QVERIFY(fileList.waitForRead());
     QCOMPARE(fileList.count(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(boxes.boxes().size(), 1);

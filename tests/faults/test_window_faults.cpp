@@ -7,6 +7,7 @@
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
+#include "support/settle_browsing.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
@@ -35,16 +36,24 @@ struct Window
     FakeShell shell;
     FakeFileDialog fileDialog;
     FakeColourDialog colourDialog;
-    FakeDrives drives;
+    std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
     std::unique_ptr<Form1> form;
 
     explicit Window(const QList<QPair<QString, platform::DriveState>> &otherDrives = {})
     {
-        drives.add(QStringLiteral("/"));
+        drives->add(QStringLiteral("/"));
         for (const auto &drive : otherDrives)
-            drives.add(drive.first, drive.second);
+            drives->add(drive.first, drive.second);
         form = std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog, drives});
         form->findChild<QTabWidget *>(QStringLiteral("tab4"))->setCurrentIndex(0);
+        settle();
+    }
+
+    // Lets the event loop run until the lists have read what they were asked to.
+    void settle() const
+    {
+        if (!settleBrowsing({form.get()}))
+            qFatal("the lists are still reading");
     }
 
     template <typename T> T *control(const char *name) const
@@ -58,13 +67,18 @@ struct Window
     FileList *files() const { return control<FileList>("File1"); }
     DriveList *driveList() const { return control<DriveList>("Drive1"); }
 
-    void open(const QString &folder) const { folders()->setPath(folder); }
+    void open(const QString &folder) const
+    {
+        folders()->setPath(folder);
+        settle();
+    }
     void selectAll() const { control<QAbstractButton>("Command2")->click(); }
     void create() const
     {
         QAbstractButton *button = control<QAbstractButton>("Command1");
         QVERIFY(button->isEnabled());
         button->click();
+        settle();
     }
     QStringList items() const
     {
@@ -288,6 +302,7 @@ void TestWindowFaults::driveNotReady()
     window.takeBoxes();
 
     window.driveList()->setDrive(usb);
+    window.settle();
     const QList<FakeMessageBoxes::Box> warned = window.takeBoxes();
     QCOMPARE(warned.size(), 1);
     QCOMPARE(warned[0].text, QStringLiteral("Устройство не готово. Вставьте диск."));
@@ -295,8 +310,9 @@ void TestWindowFaults::driveNotReady()
     QCOMPARE(window.folders()->path(), folder.path());
 
     // The drive comes back later: choosing it again opens it like any other, and the run works.
-    window.drives.setState(usb, platform::DriveState::Failed);
+    window.drives->setState(usb, platform::DriveState::Failed);
     window.driveList()->setDrive(usb);
+    window.settle();
     QCOMPARE(window.takeBoxes().size(), 1);
     window.open(folder.path());
     window.selectAll();

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "platform/drives.h"
+#include "support/gate.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 
-// Drives given by the test, each with the state it reports; every state query is counted.
+#include <atomic>
+
+// Drives given by the test, each with the state it reports; every state query is counted. With a gate
+// given, the list of drives and the state queries wait at it, as at a drive that stopped answering.
 class FakeDrives : public platform::Drives
 {
 public:
@@ -15,11 +19,25 @@ public:
         m_drives.append({rootPath, rootPath});
         m_states.insert(rootPath, state);
     }
+    void remove(const QString &rootPath)
+    {
+        m_drives.removeIf([&](const platform::Drive &drive) { return drive.rootPath == rootPath; });
+        m_states.remove(rootPath);
+    }
     void setState(const QString &rootPath, platform::DriveState state) { m_states.insert(rootPath, state); }
 
-    QList<platform::Drive> drives() override { return m_drives; }
+    void holdAt(Gate *gate) { m_gate = gate; }
+
+    QList<platform::Drive> drives() override
+    {
+        if (m_gate)
+            m_gate->pass();
+        return m_drives;
+    }
     platform::DriveState state(const QString &rootPath) override
     {
+        if (m_gate)
+            m_gate->pass();
         ++m_stateQueries;
         return m_states.value(rootPath, platform::DriveState::Failed);
     }
@@ -43,5 +61,6 @@ public:
 private:
     QList<platform::Drive> m_drives;
     QHash<QString, platform::DriveState> m_states;
-    int m_stateQueries = 0;
+    std::atomic_int m_stateQueries{0};
+    Gate *m_gate = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
+#include "support/settle_browsing.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>
@@ -23,13 +24,21 @@ struct Form1Fixture
     FakeShell shell;
     FakeFileDialog fileDialog;
     FakeColourDialog colourDialog;
-    FakeDrives drives;
+    std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
     std::unique_ptr<Form1> window;
 
     Form1Fixture()
     {
-        drives.add(QStringLiteral("/"));
+        drives->add(QStringLiteral("/"));
         window = std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog, drives});
+        settle();
+    }
+
+    // Lets the event loop run until the lists have read what they were asked to.
+    void settle() const
+    {
+        if (!settleBrowsing({window.get()}))
+            qFatal("the lists are still reading");
     }
 
     template <typename T = QWidget> T *control(const QString &name) const
@@ -45,7 +54,11 @@ struct Form1Fixture
     QTabWidget *tabs() const { return control<QTabWidget>(QStringLiteral("tab4")); }
 
     // A click by the user on a button of the window; a disabled button takes none.
-    void click(const QString &name) const { control<QAbstractButton>(name)->click(); }
+    void click(const QString &name) const
+    {
+        control<QAbstractButton>(name)->click();
+        settle();
+    }
 
     // A mouse click on a control that is not a button (swatches, links); the window is shown for it.
     void mouseClick(const QString &name) const

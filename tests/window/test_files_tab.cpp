@@ -85,6 +85,7 @@ void TestFilesTab::fileTypes()
 
     Form1Fixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
+    f.settle();
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     QCOMPARE(files->folder(), m_folder.path());
     files->markAll();
@@ -102,6 +103,7 @@ void TestFilesTab::selectAllAndClearAll()
 {
     Form1Fixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
+    f.settle();
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     QCOMPARE(files->count(), 4);
     f.click(QStringLiteral("Command2"));
@@ -123,9 +125,11 @@ void TestFilesTab::folderChangeClearsTheMarks()
     auto *folders = f.control<FolderList>(QStringLiteral("Dir1"));
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     folders->setPath(m_folder.path());
+    f.settle();
     f.click(QStringLiteral("Command2"));
     QCOMPARE(files->markedItems().size(), 4);
     folders->setPath(other.path());
+    f.settle();
     QCOMPARE(files->folder(), other.path());
     QCOMPARE(::listed(*files), (QStringList{"one.jpg", "two.gif"}));
     QVERIFY(files->markedItems().isEmpty());
@@ -137,6 +141,7 @@ void TestFilesTab::emptyListSelectAll()
     QVERIFY(empty.isValid());
     Form1Fixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(empty.path());
+    f.settle();
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     f.click(QStringLiteral("Command2"));
     QCOMPARE(files->count(), 0);

@@ -410,7 +410,7 @@ void TestForm1Layout::listsStartOnTheRoot()
     QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
     QVERIFY(files->markedItems().isEmpty());
     QCOMPARE(f.control<FolderList>(QStringLiteral("Dir1"))->path(), QStringLiteral("/"));
-    QCOMPARE(f.control<DriveList>(QStringLiteral("Drive1"))->drive(), f.drives.driveOf(QStringLiteral("/")));
+    QCOMPARE(f.control<DriveList>(QStringLiteral("Drive1"))->drive(), f.drives->driveOf(QStringLiteral("/")));
 }
 
 void TestForm1Layout::focusOrder_data()

@@ -99,6 +99,7 @@ void TestForm1PageRun::threePhotographs()
     Form1Fixture f;
     showFilesTab(f);
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.settle();
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     QCOMPARE(files->count(), 3);
     for (int i = 0; i < 3; ++i)
@@ -168,6 +169,7 @@ void TestForm1PageRun::markedFilesOfTheWiderPatternStay()
 
     Form1Fixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.settle();
     f.click(QStringLiteral("Option2"));
     f.click(QStringLiteral("Option1"));
     auto *files = f.control<FileList>(QStringLiteral("File1"));
@@ -197,6 +199,7 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
 
     Form1Fixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.settle();
     f.control<FileList>(QStringLiteral("File1"))->markAll();
     f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("missing/index"));
     f.click(QStringLiteral("Command1"));
