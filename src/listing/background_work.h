@@ -53,7 +53,8 @@ public:
             // Posted under the lock that abandon() takes, so the owner is still there now; if it goes
             // before the call runs, the call goes with it.
             if (!job->abandoned)
-                QMetaObject::invokeMethod(owner, [this, job] { deliver(job); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    owner, [this, job] { deliver(job); }, Qt::QueuedConnection);
         }).detach();
     }
 

@@ -12,7 +12,8 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
         },
         nullptr,
         [&result](QByteArrayView name, EntryKinds kind) {
-            (kind == EntryKinds::Files ? result.filesLeftOut : result.foldersLeftOut).append(name.toByteArray());
+            (kind == EntryKinds::Files ? result.filesLeftOut : result.foldersLeftOut)
+                .append(name.toByteArray());
         });
     return result;
 }

@@ -10,8 +10,8 @@ namespace {
 class SystemFolderReader : public FolderReader
 {
 public:
-    bool visit(const QString &folder, EntryKinds kinds, const EntryVisitor &take, const std::atomic_bool *stop,
-               const LeftOutVisitor &leftOut) override
+    bool visit(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
+               const std::atomic_bool *stop, const LeftOutVisitor &leftOut) override
     {
         return visitFolderEntries(folder, kinds, take, stop, leftOut);
     }

@@ -67,22 +67,24 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
         &m_fileList, &FileList::filesLeftOut, this,
         [this](const QString &folder, const QList<QByteArray> &names) {
             m_messageBoxes.warning(
-                boxTitle, leftOutMessage(QStringLiteral("В папке «%1» есть файлы, имена которых не в кодировке "
-                                                        "UTF-8. Они не показаны в списке и не попадут на "
-                                                        "страницу:")
-                                             .arg(folder),
-                                         names));
+                boxTitle,
+                leftOutMessage(QStringLiteral("В папке «%1» есть файлы, имена которых не в кодировке "
+                                              "UTF-8. Они не показаны в списке и не попадут на "
+                                              "страницу:")
+                                   .arg(folder),
+                               names));
         },
         Qt::QueuedConnection);
     connect(
         &m_folderList, &FolderList::foldersLeftOut, this,
         [this](const QString &folder, const QList<QByteArray> &names) {
             m_messageBoxes.warning(
-                boxTitle, leftOutMessage(QStringLiteral("В папке «%1» есть папки, имена которых не в кодировке "
-                                                        "UTF-8. Они не показаны в списке, и открыть их "
-                                                        "нельзя:")
-                                             .arg(folder),
-                                         names));
+                boxTitle,
+                leftOutMessage(QStringLiteral("В папке «%1» есть папки, имена которых не в кодировке "
+                                              "UTF-8. Они не показаны в списке, и открыть их "
+                                              "нельзя:")
+                                   .arg(folder),
+                               names));
         },
         Qt::QueuedConnection);
     connect(&m_folderList, &FolderList::pathTooLong, this, [this](const QString &path) {
@@ -96,6 +98,9 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
 void FolderBrowser::start()
 {
     const QString root = QDir::rootPath();
+    // The drive of the root until the list of drives is in, which waits on every drive there is.
+    m_driveList.setDrives({{root, QDir::toNativeSeparators(root)}});
+    m_driveList.showDrive(root);
     m_folderList.setPath(root);
     rereadDrives();
 }

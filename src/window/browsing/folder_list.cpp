@@ -92,7 +92,8 @@ void FolderList::setPath(const QString &path)
             read.opened = read.folder != before;
         reader->visit(
             read.folder, listing::EntryKinds::Folders,
-            [&read](QStringView name, listing::EntryKinds) { read.subfolders.append(name.toString()); }, &stop,
+            [&read](QStringView name, listing::EntryKinds) { read.subfolders.append(name.toString()); },
+            &stop,
             [&read](QByteArrayView name, listing::EntryKinds) { read.leftOut.append(name.toByteArray()); });
         sortNames(read.subfolders);
         return read;
