@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
-#include <QMetaObject>
+#include "listing/work_ended.h"
+
 #include <QObject>
 
 #include <atomic>
@@ -24,8 +25,7 @@ namespace listing {
 // the owner, so it may outlive both; one still stuck when the process ends is ended with it, and
 // since such work only reads, nothing is lost.
 //
-// The owner is the QObject whose thread gets the results; this object must be one of its members
-// (or of its members'), so that a result posted to the owner finds this object still there.
+// The owner is the QObject whose thread gets the results.
 template <typename Result> class BackgroundWork
 {
 public:
@@ -33,7 +33,13 @@ public:
     using Work = std::function<Result(const std::atomic_bool &stop)>;
     using Done = std::function<void(Result)>;
 
-    BackgroundWork(QObject &owner, Done done) : m_owner(owner), m_done(std::move(done)) {}
+    BackgroundWork(QObject &owner, Done done) : m_done(std::move(done))
+    {
+        // Queued: the signal comes from the worker's thread and is handled on the owner's.
+        QObject::connect(
+            &m_ended, &WorkEnded::ended, &m_ended, [this] { deliver(m_job); }, Qt::QueuedConnection);
+        m_ended.moveToThread(owner.thread());
+    }
     ~BackgroundWork() { abandon(); }
     BackgroundWork(const BackgroundWork &) = delete;
     BackgroundWork &operator=(const BackgroundWork &) = delete;
@@ -43,18 +49,17 @@ public:
     {
         abandon();
         auto job = std::make_shared<Job>();
+        job->ended = &m_ended;
         m_job = job;
-        QObject *owner = &m_owner;
-        std::thread([this, owner, job, work = std::move(work)] {
+        std::thread([job, work = std::move(work)] {
             Result result = work(job->stop);
             const std::lock_guard<std::mutex> lock(job->mutex);
             job->result = std::move(result);
             job->finished.notify_all();
-            // Posted under the lock that abandon() takes, so the owner is still there now; if it goes
-            // before the call runs, the call goes with it.
+            // Under the lock that abandon() takes, so the signal's object is still there now; if it
+            // goes before the signal is handled, the signal goes with it.
             if (!job->abandoned)
-                QMetaObject::invokeMethod(
-                    owner, [this, job] { deliver(job); }, Qt::QueuedConnection);
+                emit job->ended->ended();
         }).detach();
     }
 
@@ -102,26 +107,29 @@ private:
         std::optional<Result> result;
         bool abandoned = false;
         std::atomic_bool stop{false};
+        WorkEnded *ended = nullptr;
     };
 
-    void deliver(const std::shared_ptr<Job> &job)
+    // Hands on the result of the work running, if it has ended. The signal of work handed on by
+    // wait(), or dropped since, comes here all the same and finds nothing, or the next work unended.
+    void deliver(std::shared_ptr<Job> job)
     {
-        // A result handed on by wait(), or of work dropped since, is posted here all the same.
-        if (job != m_job)
+        if (!job || job != m_job)
             return;
         std::optional<Result> result;
         {
             const std::lock_guard<std::mutex> lock(job->mutex);
+            if (!job->result)
+                return;
             result = std::move(job->result);
         }
         m_job.reset();
-        if (result)
-            m_done(std::move(*result));
+        m_done(std::move(*result));
     }
 
-    QObject &m_owner;
     Done m_done;
     std::shared_ptr<Job> m_job;
+    WorkEnded m_ended;
 };
 
 } // namespace listing

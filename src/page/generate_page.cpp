@@ -6,24 +6,15 @@
 #include "page/page_options.h"
 #include "page/page_writer.h"
 #include "page/run_host.h"
+#include "platform/clock.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
+#include "platform/path_separator.h"
 #include "platform/shell.h"
 
 #include <QSaveFile>
 
 namespace {
-
-bool endsWithSeparator(const QString &folder)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return true;
-#ifdef Q_OS_WIN
-    if (folder.endsWith(QLatin1Char('\\')))
-        return true;
-#endif
-    return false;
-}
 
 // Keeps the busy pointer up until the run puts it back, on every path out of the run.
 class BusyPointer
@@ -49,7 +40,7 @@ private:
 
 // Writes the page into a temporary file beside the target and renames it over the target once it is
 // whole. Returns the reason of a failure, or the empty text.
-QString storePage(const QString &targetPath, const PageOptions &options)
+QString storePage(const QString &targetPath, const PageOptions &options, const QString &longDate)
 {
     QSaveFile file(targetPath);
     file.setDirectWriteFallback(false);
@@ -59,7 +50,7 @@ QString storePage(const QString &targetPath, const PageOptions &options)
         return file.errorString();
     {
         PageWriter writer(file);
-        writeDocument(writer, options, platform::todayLongDate());
+        writeDocument(writer, options, longDate);
         if (!writer.flush()) {
             file.cancelWriting();
             return writer.errorString();
@@ -75,7 +66,9 @@ QString storePage(const QString &targetPath, const PageOptions &options)
 QString pageTargetPath(const QString &folder, const QString &fileName)
 {
     const QString name = fileName + QStringLiteral(".html");
-    return endsWithSeparator(folder) ? folder + name : folder + QLatin1Char('/') + name;
+    if (platform::endsWithPathSeparator(folder))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
 }
 
 bool GeneratePage(PageOptions &options, RunHost &host)
@@ -96,7 +89,7 @@ bool GeneratePage(PageOptions &options, RunHost &host)
     options.selectedEntries = host.markedItems();
 
     const QString targetPath = pageTargetPath(options.folder, options.fileName);
-    const QString failure = storePage(targetPath, options);
+    const QString failure = storePage(targetPath, options, platform::longDate(host.clock().today()));
     busy.release();
 
     if (!failure.isEmpty()) {

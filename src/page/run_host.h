@@ -4,6 +4,7 @@
 #include <QStringList>
 
 namespace platform {
+class Clock;
 class MessageBoxes;
 class Shell;
 } // namespace platform
@@ -38,4 +39,7 @@ public:
 
     // The system's "open" action for the finished page.
     virtual platform::Shell &shell() = 0;
+
+    // The clock that gives the date line its date.
+    virtual platform::Clock &clock() = 0;
 };

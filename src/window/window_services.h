@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace platform {
+class Clock;
 class ColourDialog;
 class Drives;
 class FileDialog;
@@ -22,5 +23,6 @@ struct WindowServices
     platform::FileDialog &fileDialog;
     platform::ColourDialog &colourDialog;
     std::shared_ptr<platform::Drives> drives;
+    platform::Clock &clock;
     std::shared_ptr<listing::FolderReader> folderReader = listing::systemFolderReader();
 };

@@ -1,19 +1,22 @@
-// The folder and file lists under odd names: a file whose name is not valid UTF-8 is left out of the
-// list, and the user is told which, once per folder opened.
+// The folder and file lists under odd names: a file or folder whose name is not valid UTF-8 is left
+// out of the list, and the user is told which, once per folder opened; a folder whose path is too long
+// to open is not entered.
 #include "support/fake_drives.h"
 #include "support/fake_message_boxes.h"
 #include "support/settle_browsing.h"
+#include "support/test_folder.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_browser.h"
 #include "window/browsing/folder_list.h"
 
-#include <QFile>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
+#include <memory>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestBrowsingFaults : public QObject
@@ -22,26 +25,83 @@ class TestBrowsingFaults : public QObject
 
 private slots:
     void namesNotInUtf8AreToldOnce();
+    void folderNamesNotInUtf8AreToldOnce();
+    void pathTooLongIsRefused();
 };
+
+namespace {
+
+// The drive, folder and file lists tied together over one fake drive, "/", started on a folder of
+// their own.
+struct Browsing
+{
+    std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    FolderBrowser browser{driveList, folderList, fileList, drives, boxes};
+    TestFolder start;
+
+    Browsing()
+    {
+        drives->add(QStringLiteral("/"));
+        browser.start(start.path());
+        settle();
+        boxes.clear();
+    }
+    void settle()
+    {
+        if (!settleBrowsing({&browser, &folderList, &fileList}))
+            qFatal("the lists are still reading");
+    }
+    QStringList subfolders() const
+    {
+        QStringList paths;
+        for (int i = 0; i < folderList.count(); ++i) {
+            const QString path = folderList.item(i)->data(FolderList::PathRole).toString();
+            if (path.startsWith(folderList.path() + QLatin1Char('/')))
+                paths.append(path.mid(folderList.path().size() + 1));
+        }
+        return paths;
+    }
+};
+
+// Folders made by their bytes, removed again by them.
+class ByteFolders
+{
+public:
+    explicit ByteFolders(const QString &parent) : m_parent(QFile::encodeName(parent)) {}
+    ~ByteFolders()
+    {
+        for (const QByteArray &path : m_paths)
+            ::rmdir(path.constData());
+    }
+    ByteFolders(const ByteFolders &) = delete;
+    ByteFolders &operator=(const ByteFolders &) = delete;
+
+    void make(const QByteArray &name)
+    {
+        const QByteArray path = m_parent + '/' + name;
+        if (::mkdir(path.constData(), 0755) != 0)
+            qFatal("cannot make the folder %s", path.constData());
+        m_paths.append(path);
+    }
+
+private:
+    QByteArray m_parent;
+    QList<QByteArray> m_paths;
+};
+
+} // namespace
 
 void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QByteArray base = QFile::encodeName(folder.path());
-    QList<QByteArray> paths = {base + "/good.jpg", base + "/bad\xff.jpg"};
+    TestFolder folder;
+    folder.createFile(QStringLiteral("good.jpg"));
+    folder.createFileByBytes("bad\xff.jpg");
     for (int i = 0; i < 12; ++i)
-        paths.append(base + "/many-" + QByteArray::number(i).rightJustified(2, '0') + "-\xe9.jpg");
-    // QTemporaryDir cannot remove what no text names; these go by their bytes.
-    const auto remove = qScopeGuard([&] {
-        for (const QByteArray &path : paths)
-            ::unlink(path.constData());
-    });
-    for (const QByteArray &path : paths) {
-        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
-        QVERIFY(fd >= 0);
-        ::close(fd);
-    }
+        folder.createFileByBytes("many-" + QByteArray::number(i).rightJustified(2, '0') + "-\xe9.jpg");
 
     const auto drives = std::make_shared<FakeDrives>();
     drives->add(QStringLiteral("/"));
@@ -51,7 +111,8 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
     FileList fileList;
     fileList.setPattern(QStringLiteral("*.jpg"));
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start();
+    const TestFolder start;
+    browser.start(start.path());
     QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     boxes.clear();
 
@@ -79,6 +140,90 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
     QCOMPARE(fileList.count(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(boxes.boxes().size(), 1);
+}
+
+// A folder name that is not UTF-8 names no folder that could be opened again: it is not listed, and
+// the user is told which, once per folder opened.
+void TestBrowsingFaults::folderNamesNotInUtf8AreToldOnce()
+{
+    TestFolder folder;
+    folder.createFolder(QStringLiteral("good"));
+    ByteFolders bad(folder.path());
+    bad.make("bad\xff");
+    bad.make("\xe9t\xe9");
+    Browsing lists;
+
+    lists.folderList.setPath(folder.path());
+    lists.settle();
+    QCOMPARE(lists.subfolders(), QStringList{QStringLiteral("good")});
+    QCOMPARE(lists.boxes.boxes().size(), 1);
+    const FakeMessageBoxes::Box box = lists.boxes.boxes()[0];
+    QCOMPARE(box.kind, QStringLiteral("warning"));
+    QCOMPARE(box.title, QStringLiteral("Orvanta"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("В папке «%1» есть папки, имена которых не в кодировке UTF-8.")
+                                     .arg(folder.path())),
+             qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("«bad\\xFF»")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("«\\xE9t\\xE9»")), qPrintable(box.text));
+
+    // The same folder read again says nothing more; opened anew, it says it again.
+    lists.folderList.setPath(folder.path());
+    lists.settle();
+    QCOMPARE(lists.boxes.boxes().size(), 1);
+    lists.folderList.setPath(folder.filePath(QStringLiteral("good")));
+    lists.settle();
+    lists.folderList.setPath(folder.path());
+    lists.settle();
+    QCOMPARE(lists.boxes.boxes().size(), 2);
+}
+
+// A folder whose path is longer than the system opens can be listed but not entered: the lists stay
+// where they are, with a warning, so no page run goes to the folder above it.
+void TestBrowsingFaults::pathTooLongIsRefused()
+{
+    TestFolder folder;
+    const QByteArray step(200, 'd');
+    // Nested by relative steps, as mkdir takes no path that long; each fd is the folder at that depth.
+    QList<int> fds = {::open(QFile::encodeName(folder.path()).constData(), O_DIRECTORY | O_RDONLY)};
+    QVERIFY(fds.last() >= 0);
+    QByteArray deep = QFile::encodeName(folder.path());
+    const auto remove = qScopeGuard([&] {
+        for (qsizetype i = fds.size() - 1; i > 0; --i) {
+            ::close(fds[i]);
+            ::unlinkat(fds[i - 1], step.constData(), AT_REMOVEDIR);
+        }
+        ::close(fds.first());
+    });
+    for (;;) {
+        QVERIFY(::mkdirat(fds.last(), step.constData(), 0755) == 0);
+        fds.append(::openat(fds.last(), step.constData(), O_DIRECTORY | O_RDONLY));
+        QVERIFY(fds.last() >= 0);
+        if ((deep + '/' + step + '/' + step).size() >= PATH_MAX)
+            break;
+        deep += '/' + step;
+    }
+    QVERIFY(::mkdirat(fds.last(), step.constData(), 0755) == 0);
+    fds.append(::openat(fds.last(), step.constData(), O_DIRECTORY | O_RDONLY));
+    QVERIFY(fds.last() >= 0);
+    const QString shown = QFile::decodeName(deep + '/' + step);
+    const QString tooLong = shown + QLatin1Char('/') + QString::fromLatin1(step);
+    Browsing lists;
+    lists.folderList.setPath(shown);
+    lists.settle();
+    QCOMPARE(lists.folderList.path(), shown);
+    QCOMPARE(lists.subfolders(), QStringList{QString::fromLatin1(step)});
+    QVERIFY(lists.boxes.boxes().isEmpty());
+
+    QSignalSpy changes(&lists.folderList, &FolderList::pathChanged);
+    lists.folderList.setPath(tooLong);
+    lists.settle();
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(lists.folderList.path(), shown);
+    QCOMPARE(lists.fileList.folder(), shown);
+    QCOMPARE(lists.boxes.boxes().size(), 1);
+    QCOMPARE(lists.boxes.boxes()[0].kind, QStringLiteral("warning"));
+    QVERIFY2(lists.boxes.boxes()[0].text.startsWith(QStringLiteral("Путь к папке «%1» длиннее").arg(tooLong)),
+             qPrintable(lists.boxes.boxes()[0].text.left(80)));
 }
 
 QTEST_MAIN(TestBrowsingFaults)

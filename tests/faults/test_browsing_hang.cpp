@@ -11,6 +11,7 @@
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
+#include "support/fixed_clock.h"
 #include "support/gate.h"
 #include "support/held_folder_reader.h"
 #include "support/settle_browsing.h"
@@ -56,17 +57,19 @@ struct Window
     FakeFileDialog fileDialog;
     FakeColourDialog colourDialog;
     std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
+    FixedClock clock;
     std::unique_ptr<Form1> form;
 
-    explicit Window(std::shared_ptr<listing::FolderReader> reader, const QStringList &otherDrives = {},
-                    Gate *drivesGate = nullptr)
+    Window(std::shared_ptr<listing::FolderReader> reader, const QString &startFolder,
+           const QStringList &otherDrives = {}, Gate *drivesGate = nullptr)
     {
         drives->add(QStringLiteral("/"));
         for (const QString &root : otherDrives)
             drives->add(root);
         drives->holdAt(drivesGate);
         form = std::make_unique<Form1>(
-            WindowServices{boxes, shell, fileDialog, colourDialog, drives, std::move(reader)});
+            WindowServices{boxes, shell, fileDialog, colourDialog, drives, clock, std::move(reader)},
+            startFolder);
         form->findChild<QTabWidget *>(QStringLiteral("tab4"))->setCurrentIndex(0);
     }
 
@@ -130,8 +133,7 @@ void TestBrowsingHang::heldFolderStopsNothing()
     const auto reader = std::make_shared<HeldFolderReader>(held);
 
     GapTicker ticker;
-    auto window = std::make_unique<Window>(reader);
-    window->folders()->setPath(local);
+    auto window = std::make_unique<Window>(reader, local);
     QTRY_VERIFY(window->files()->isFolderRead());
     QCOMPARE(window->items(), (QStringList{"a.jpg", "b.jpg"}));
 
@@ -198,8 +200,7 @@ void TestBrowsingHang::runDuringHeldRefreshUsesWhatIsListed()
     const auto reader = std::make_shared<HeldFolderReader>();
 
     GapTicker ticker;
-    Window window(reader);
-    window.folders()->setPath(folder);
+    Window window(reader, folder);
     QVERIFY(settleBrowsing({window.form.get()}));
     window.files()->setMarked(0, true);
     window.files()->setMarked(2, true);
@@ -239,8 +240,9 @@ void TestBrowsingHang::heldDrivesStopNothing()
     Gate gate(true);
 
     GapTicker ticker;
-    auto window = std::make_unique<Window>(listing::systemFolderReader(), QStringList{usb}, &gate);
-    // The list of drives is held; the window is there and its root folder is listed all the same.
+    auto window =
+        std::make_unique<Window>(listing::systemFolderReader(), temporary.path(), QStringList{usb}, &gate);
+    // The list of drives is held; the window is there and its start folder is listed all the same.
     QTRY_VERIFY(gate.waiting() >= 1);
     QTRY_VERIFY(window->files()->isFolderRead());
     QCOMPARE(window->driveList()->drive(), QStringLiteral("/"));

@@ -95,13 +95,15 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
     });
 }
 
-void FolderBrowser::start()
+void FolderBrowser::start(const QString &folder)
 {
-    const QString root = QDir::rootPath();
-    // The drive of the root until the list of drives is in, which waits on every drive there is.
+    // The drive list shows the folder's drive without opening it, which would list the drive's own
+    // folder first; until the list of drives is in, which waits on every drive there is, that drive
+    // is the only one it holds.
+    const QString root = m_drives->driveOf(folder);
     m_driveList.setDrives({{root, QDir::toNativeSeparators(root)}});
     m_driveList.showDrive(root);
-    m_folderList.setPath(root);
+    m_folderList.setPath(folder);
     rereadDrives();
 }
 

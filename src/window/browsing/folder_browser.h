@@ -32,8 +32,8 @@ public:
                   std::shared_ptr<platform::Drives> drives, platform::MessageBoxes &messageBoxes,
                   QObject *parent = nullptr);
 
-    // Opens the root folder and fills the drive list, which then shows the drive that holds it.
-    void start();
+    // Opens the folder and fills the drive list, which then shows the drive that holds it.
+    void start(const QString &folder);
 
     // Whether a question to the drives is still out.
     bool isAsking() const { return m_drivesRead.isRunning() || m_stateRead.isRunning(); }
