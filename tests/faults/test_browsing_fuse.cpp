@@ -11,6 +11,7 @@
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
+#include "support/fixed_clock.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
@@ -77,7 +79,34 @@ class TestBrowsingFuse : public QObject
 
 private slots:
     void stuckMountStopsNothing();
+    void processEndsWhileTheMountHolds();
 };
+
+namespace {
+
+// The program's own way out, in a process of its own: the window opens the folder, which holds, and
+// closes; main returns. Started by processEndsWhileTheMountHolds.
+int exitWhileHeld(const QString &folder)
+{
+    FakeMessageBoxes boxes;
+    FakeShell shell;
+    FakeFileDialog fileDialog;
+    FakeColourDialog colourDialog;
+    FixedClock clock;
+    auto window = std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog,
+                                                         std::make_shared<platform::SystemDrives>(), clock},
+                                          folder);
+    window->show();
+    QTimer::singleShot(200, window.get(), &QWidget::close);
+    const int status = QApplication::exec();
+    window.reset();
+    // Told before main returns; the threads still held are ended with the process.
+    std::printf("closed\n");
+    std::fflush(stdout);
+    return status;
+}
+
+} // namespace
 
 void TestBrowsingFuse::stuckMountStopsNothing()
 {
@@ -109,10 +138,12 @@ void TestBrowsingFuse::stuckMountStopsNothing()
     FakeShell shell;
     FakeFileDialog fileDialog;
     FakeColourDialog colourDialog;
+    FixedClock clock;
     GapTicker ticker;
-    // The window as the program starts it: the system's drives and folders.
-    auto window = std::make_unique<Form1>(
-        WindowServices{boxes, shell, fileDialog, colourDialog, std::make_shared<platform::SystemDrives>()});
+    // The window as the program starts it, on the system's drives and folders.
+    auto window = std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog,
+                                                         std::make_shared<platform::SystemDrives>(), clock},
+                                          temporary.path());
     window->findChild<QTabWidget *>(QStringLiteral("tab4"))->setCurrentIndex(0);
     auto *folders = window->findChild<FolderList *>(QStringLiteral("Dir1"));
     auto *files = window->findChild<FileList *>(QStringLiteral("File1"));
@@ -156,9 +187,46 @@ void TestBrowsingFuse::stuckMountStopsNothing()
     QTest::qWait(20);
 }
 
+// A read still held when the window closes is not waited for: the window goes and main returns while
+// the mount still holds its requests. (Threads that wait inside a request the file system has already
+// taken cannot be ended by anyone until it answers: the kernel keeps the rest of the process till then.)
+void TestBrowsingFuse::processEndsWhileTheMountHolds()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString mountFolder = temporary.filePath(QStringLiteral("share"));
+    QVERIFY(QDir().mkpath(mountFolder));
+    QProcess share;
+    QByteArray told;
+    connect(&share, &QProcess::readyReadStandardOutput, this, [&] { told += share.readAllStandardOutput(); });
+    share.start(QStringLiteral(HELD_FS), {mountFolder});
+    QVERIFY2(share.waitForStarted(), qPrintable(share.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(told.contains("mounted\n"), 10000);
+
+    QProcess program;
+    QByteArray said;
+    connect(&program, &QProcess::readyReadStandardOutput, this,
+            [&] { said += program.readAllStandardOutput(); });
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--exit-while-held"), mountFolder + QStringLiteral("/photos")});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY(told.contains("held\n"));
+    QTRY_VERIFY2_WITH_TIMEOUT(said.contains("closed\n"), "the window waited for the mount", 10000);
+
+    share.write("release\n");
+    share.closeWriteChannel();
+    QVERIFY(share.waitForFinished(10000));
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--exit-while-held") == 0)
+        return exitWhileHeld(QString::fromLocal8Bit(argv[2]));
     skipReason = ownMountNamespace();
     if (!skipReason.isEmpty()) {
         std::printf("SKIP: %s\n", qPrintable(skipReason));

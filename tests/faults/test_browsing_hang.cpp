@@ -132,8 +132,9 @@ void TestBrowsingHang::heldFolderStopsNothing()
     touch(held + QStringLiteral("/h.jpg"));
     const auto reader = std::make_shared<HeldFolderReader>(held);
 
-    GapTicker ticker;
+    // Making the window is work of its own, not a wait; a wait for the held folder would not end.
     auto window = std::make_unique<Window>(reader, local);
+    GapTicker ticker;
     QTRY_VERIFY(window->files()->isFolderRead());
     QCOMPARE(window->items(), (QStringList{"a.jpg", "b.jpg"}));
 
@@ -199,8 +200,8 @@ void TestBrowsingHang::runDuringHeldRefreshUsesWhatIsListed()
         touch(folder + QLatin1Char('/') + QLatin1String(name));
     const auto reader = std::make_shared<HeldFolderReader>();
 
-    GapTicker ticker;
     Window window(reader, folder);
+    GapTicker ticker;
     QVERIFY(settleBrowsing({window.form.get()}));
     window.files()->setMarked(0, true);
     window.files()->setMarked(2, true);
