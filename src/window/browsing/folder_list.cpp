@@ -3,6 +3,7 @@
 #include "listing/folder_entries.h"
 #include "listing/folder_reader.h"
 #include "listing/name_order.h"
+#include "window/browsing/plain_tool_tip.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -133,7 +134,7 @@ void FolderList::fill(const QStringList &subfolders, bool reading)
     for (qsizetype depth = 0; depth < chain.size(); ++depth) {
         auto *entry = new QListWidgetItem(openIcon, indentStep.repeated(depth) + nameOf(chain.at(depth)));
         entry->setData(PathRole, chain.at(depth));
-        entry->setToolTip(QDir::toNativeSeparators(chain.at(depth)));
+        entry->setToolTip(plainToolTip(QDir::toNativeSeparators(chain.at(depth))));
         addItem(entry);
     }
     setCurrentRow(int(chain.size()) - 1);
@@ -146,7 +147,7 @@ void FolderList::fill(const QStringList &subfolders, bool reading)
     for (const QString &name : subfolders) {
         auto *entry = new QListWidgetItem(closedIcon, childIndent + name);
         entry->setData(PathRole, childOf(m_path, name));
-        entry->setToolTip(QDir::toNativeSeparators(entry->data(PathRole).toString()));
+        entry->setToolTip(plainToolTip(QDir::toNativeSeparators(entry->data(PathRole).toString())));
         addItem(entry);
     }
 }
