@@ -18,6 +18,7 @@
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
+#include "window/browsing/reading_row.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>
@@ -31,7 +32,7 @@
 
 namespace {
 
-const QString readingRow = QStringLiteral("Чтение папки…");
+const QString readingRow = readingRowText();
 constexpr qint64 longestGapMs = 100;
 
 void touch(const QString &path)

@@ -3,6 +3,7 @@
 #include "listing/file_list_model.h"
 #include "listing/file_list_reader.h"
 #include "window/browsing/file_mark_delegate.h"
+#include "window/browsing/reading_row.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -109,7 +110,7 @@ void FileList::read(bool keepMarks)
         return;
     }
     if (!m_folderRead)
-        m_model->setPlaceholder(QStringLiteral("Чтение папки…"));
+        m_model->setPlaceholder(readingRowText());
     m_reader->start(m_folder);
 }
 

@@ -4,6 +4,7 @@
 #include "listing/folder_reader.h"
 #include "listing/name_order.h"
 #include "window/browsing/plain_tool_tip.h"
+#include "window/browsing/reading_row.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,7 +141,7 @@ void FolderList::fill(const QStringList &subfolders, bool reading)
     setCurrentRow(int(chain.size()) - 1);
     const QString childIndent = indentStep.repeated(chain.size());
     if (reading) {
-        auto *entry = new QListWidgetItem(childIndent + QStringLiteral("Чтение папки…"));
+        auto *entry = new QListWidgetItem(childIndent + readingRowText());
         entry->setFlags(Qt::ItemNeverHasChildren);
         addItem(entry);
     }
