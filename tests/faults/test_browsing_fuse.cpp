@@ -40,7 +40,7 @@
 namespace {
 
 // What CTest takes for a skipped test (SKIP_RETURN_CODE).
-constexpr int skipped = 77;
+constexpr int skipped = SKIP_CODE;
 constexpr qint64 longestGapMs = 100;
 
 QString skipReason;

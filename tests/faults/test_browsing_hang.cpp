@@ -137,7 +137,7 @@ void TestBrowsingHang::heldFolderStopsNothing()
     auto window = std::make_unique<Window>(reader, local);
     GapTicker ticker;
     QTRY_VERIFY(window->files()->isFolderRead());
-    QCOMPARE(window->items(), (QStringList{"a.jpg", "b.jpg"}));
+    QCOMPARE(window->items(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
 
     // Into the folder that holds its answers: both lists say it is being read.
     window->folders()->setPath(held);
@@ -170,12 +170,13 @@ void TestBrowsingHang::heldFolderStopsNothing()
     window->folders()->setPath(local);
     QTRY_VERIFY(window->files()->isFolderRead());
     QCOMPARE(window->folders()->path(), local);
-    QCOMPARE(window->items(), (QStringList{"a.jpg", "b.jpg"}));
+    QCOMPARE(window->items(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
     QVERIFY(!window->folderRows().contains(readingRow));
     window->click("Command2");
     window->click("Command1");
     QCOMPARE(window->takeBoxes().size(), 1);
-    QCOMPARE(linkedFiles(local + QStringLiteral("/index.html")), (QStringList{"a.jpg", "b.jpg"}));
+    QCOMPARE(linkedFiles(local + QStringLiteral("/index.html")),
+             (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
 
     // Back into it, and the window closes while the reads are still held.
     window->folders()->setPath(held);
@@ -218,16 +219,19 @@ void TestBrowsingHang::runDuringHeldRefreshUsesWhatIsListed()
     const QList<FakeMessageBoxes::Box> shown = window.takeBoxes();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QStringLiteral("Документ готов!"));
-    QCOMPARE(linkedFiles(folder + QStringLiteral("/index.html")), (QStringList{"a.jpg", "c.jpg"}));
-    QCOMPARE(window.items(), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    QCOMPARE(linkedFiles(folder + QStringLiteral("/index.html")),
+             (QStringList{QStringLiteral("a.jpg"), QStringLiteral("c.jpg")}));
+    QCOMPARE(window.items(),
+             (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}));
     QVERIFY2(ticker.longestMs() <= longestGapMs,
              qPrintable(QStringLiteral("the window's thread stood still for %1 ms").arg(ticker.longestMs())));
 
     // Once the folder answers, the list shows it as it is now, with the marks kept.
     reader->gate().open();
     QVERIFY(settleBrowsing({window.form.get()}));
-    QCOMPARE(window.items(), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
-    QCOMPARE(window.files()->markedItems(), (QStringList{"a.jpg", "c.jpg"}));
+    QCOMPARE(window.items(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"),
+                                          QStringLiteral("c.jpg"), QStringLiteral("d.jpg")}));
+    QCOMPARE(window.files()->markedItems(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("c.jpg")}));
 }
 
 void TestBrowsingHang::heldDrivesStopNothing()
@@ -265,7 +269,7 @@ void TestBrowsingHang::heldDrivesStopNothing()
     QTRY_VERIFY(gate.waiting() >= 1);
     window->folders()->setPath(local);
     QTRY_VERIFY(window->files()->isFolderRead());
-    QCOMPARE(window->items(), QStringList{"a.jpg"});
+    QCOMPARE(window->items(), QStringList{QStringLiteral("a.jpg")});
     QCOMPARE(window->driveList()->drive(), QStringLiteral("/"));
 
     // Asked again, held again, and the window closes meanwhile.

@@ -2,8 +2,9 @@
 // told in a warning, and a page claimed as done is whole and holds exactly the files listed.
 #include "faults/page_reading.h"
 #include "faults/tmpfs_mount.h"
-#include "support/folder_files.h"
+#include "support/earlier_orvanta_page.h"
 #include "support/read_all.h"
+#include "support/root_cases.h"
 #include "support/test_folder.h"
 #include "support/window_fixture.h"
 
@@ -179,6 +180,7 @@ void TestWindowFaults::diskFaults_data()
 // window goes on.
 void TestWindowFaults::diskFaults()
 {
+    ORVANTA_ROOT_CASE();
     QFETCH(bool, full);
     QFETCH(QString, reason);
 

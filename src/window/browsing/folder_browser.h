@@ -3,6 +3,7 @@
 #include "listing/background_work.h"
 #include "platform/drives.h"
 
+#include <QDir>
 #include <QHash>
 #include <QList>
 #include <QObject>

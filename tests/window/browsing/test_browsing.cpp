@@ -70,6 +70,7 @@ private slots:
     void vanishedFolderGoesToNearestParent();
 
     void startOpensFolderOnItsDrive();
+    void startOpensGivenFolderOnItsDrive();
     void driveNotReadyWarnsOnceAndReturns();
     void driveFailureWarnsAndKeepsFolder();
     void folderOnAnotherDriveMovesDriveList();
@@ -187,18 +188,18 @@ void TestBrowsing::newPatternKeepsMarksOfItemsThatStay()
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
     QVERIFY(list.waitForRead());
-    const int img = int(itemsOf(list).indexOf("IMG.JPG"));
-    const int png = int(itemsOf(list).indexOf("shot.png"));
+    const int img = int(itemsOf(list).indexOf(QStringLiteral("IMG.JPG")));
+    const int png = int(itemsOf(list).indexOf(QStringLiteral("shot.png")));
     list.setMarked(img, true);
     list.setMarked(png, true);
     list.setMarked(0, true); // .x.jpg, hidden
 
     list.setPattern(startGraphicsPattern);
-    QCOMPARE(list.markedItems(), (QStringList{".x.jpg", "IMG.JPG"}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral(".x.jpg"), QStringLiteral("IMG.JPG")}));
 
     // An item that left the list comes back without its mark.
     list.setPattern(graphicsPattern);
-    QCOMPARE(list.markedItems(), (QStringList{".x.jpg", "IMG.JPG"}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral(".x.jpg"), QStringLiteral("IMG.JPG")}));
 
     list.setPattern(QStringLiteral("*.zip;*.rar;*.arj;*.lzh"));
     QVERIFY(list.markedItems().isEmpty());
@@ -238,8 +239,9 @@ void TestBrowsing::refreshKeepsMarksAndShowsNewFiles()
     QVERIFY(QFile::remove(m_files + QStringLiteral("/page.htm")));
     list.refresh();
     QVERIFY(list.waitForRead());
-    QCOMPARE(itemsOf(list), (QStringList{"index.HTML", "index.html", "ssi.shtml"}));
-    QCOMPARE(list.markedItems(), (QStringList{"index.HTML", "ssi.shtml"}));
+    QCOMPARE(itemsOf(list), (QStringList{QStringLiteral("index.HTML"), QStringLiteral("index.html"),
+                                         QStringLiteral("ssi.shtml")}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral("index.HTML"), QStringLiteral("ssi.shtml")}));
     QCOMPARE(list.pattern(), QStringLiteral("*.htm;*.html;*.shtml"));
 }
 
@@ -255,7 +257,7 @@ void TestBrowsing::folderChangeClearsMarks()
     list.markAll();
     list.setFolder(other);
     QVERIFY(list.waitForRead());
-    QCOMPARE(itemsOf(list), QStringList{"IMG.JPG"});
+    QCOMPARE(itemsOf(list), QStringList{QStringLiteral("IMG.JPG")});
     QVERIFY(list.markedItems().isEmpty());
 
     list.markAll();
@@ -278,7 +280,7 @@ void TestBrowsing::readFillsListFromEventLoop()
     m_dir->createFile(QStringLiteral("files/zz.png"));
     list.refresh();
     QTRY_COMPARE(list.model()->rowCount(), 9);
-    QCOMPARE(list.markedItems(), QStringList{"IMG.JPG"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("IMG.JPG")});
 }
 
 void TestBrowsing::latestFolderWins()
@@ -291,16 +293,16 @@ void TestBrowsing::latestFolderWins()
     list.refresh();
     list.setFolder(other);
     QVERIFY(list.waitForRead());
-    QCOMPARE(itemsOf(list), QStringList{"only.jpg"});
+    QCOMPARE(itemsOf(list), QStringList{QStringLiteral("only.jpg")});
     QTest::qWait(50);
-    QCOMPARE(itemsOf(list), QStringList{"only.jpg"});
+    QCOMPARE(itemsOf(list), QStringList{QStringLiteral("only.jpg")});
     QCOMPARE(list.folder(), other);
 
     list.setMarked(0, true);
     list.refresh();
     list.refresh();
     QVERIFY(list.waitForRead());
-    QCOMPARE(list.markedItems(), QStringList{"only.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("only.jpg")});
 }
 
 void TestBrowsing::clickTogglesOneMark()
@@ -317,13 +319,13 @@ void TestBrowsing::clickTogglesOneMark()
     const QPoint second = list.visualRect(list.model()->index(1, 0)).center();
     const QPoint fourth = list.visualRect(list.model()->index(3, 0)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
-    QCOMPARE(list.markedItems(), QStringList{"anim.gif"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("anim.gif")});
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fourth);
-    QCOMPARE(list.markedItems(), (QStringList{"anim.gif", "link.jpg"}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral("anim.gif"), QStringLiteral("link.jpg")}));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
-    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("link.jpg")});
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, second);
-    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("link.jpg")});
 }
 
 void TestBrowsing::spaceTogglesCurrentItem()
@@ -339,13 +341,13 @@ void TestBrowsing::spaceTogglesCurrentItem()
 
     list.setCurrentIndex(list.model()->index(2, 0));
     QTest::keyClick(&list, Qt::Key_Space);
-    QCOMPARE(list.markedItems(), QStringList{"IMG.JPG"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("IMG.JPG")});
     QTest::keyClick(&list, Qt::Key_Down);
     QTest::keyClick(&list, Qt::Key_Space);
-    QCOMPARE(list.markedItems(), (QStringList{"IMG.JPG", "link.jpg"}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral("IMG.JPG"), QStringLiteral("link.jpg")}));
     QTest::keyClick(&list, Qt::Key_Up);
     QTest::keyClick(&list, Qt::Key_Space);
-    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("link.jpg")});
 }
 
 void TestBrowsing::doubleClickIsTwoClicks()
@@ -364,7 +366,7 @@ void TestBrowsing::doubleClickIsTwoClicks()
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first);
     QVERIFY(list.markedItems().isEmpty());
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
-    QCOMPARE(list.markedItems(), QStringList{".x.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral(".x.jpg")});
 }
 
 void TestBrowsing::folderListShowsChainThenSubfolders()
@@ -387,7 +389,8 @@ void TestBrowsing::folderListShowsChainThenSubfolders()
         expected.prepend(at);
     expected.prepend(QStringLiteral("/"));
     QCOMPARE(list.currentRow(), int(expected.size()) - 1);
-    expected << base + "/.hidden" << base + "/A" << base + "/b" << base + "/c";
+    expected << base + QStringLiteral("/.hidden") << base + QStringLiteral("/A")
+             << base + QStringLiteral("/b") << base + QStringLiteral("/c");
     QCOMPARE(folderEntries(list), expected);
 
     list.setPath(QStringLiteral("/"));
@@ -503,7 +506,42 @@ void TestBrowsing::startOpensFolderOnItsDrive()
     QCOMPARE(driveList.drive(), m_files);
     QCOMPARE(folderList.path(), m_files);
     QCOMPARE(fileList.folder(), m_files);
-    QVERIFY(itemsOf(fileList).contains("IMG.JPG"));
+    QVERIFY(itemsOf(fileList).contains(QStringLiteral("IMG.JPG")));
+}
+
+// A start folder below another drive's root: that drive is shown, the lists open on the folder itself
+// without reading the drive's root first, and the drive opens on it again later.
+void TestBrowsing::startOpensGivenFolderOnItsDrive()
+{
+    const QString inner = m_files + QStringLiteral("/a.jpg");
+    const auto drives = std::make_shared<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    drives->add(m_dir->path());
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    fileList.setPattern(QStringLiteral("*"));
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
+
+    browser.start(m_files);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
+    QCOMPARE(driveList.drive(), m_dir->path());
+    QCOMPARE(folderList.path(), m_files);
+    QCOMPARE(fileList.folder(), m_files);
+    QCOMPARE(folderChanges.count(), 1);
+    QVERIFY(itemsOf(fileList).contains(QStringLiteral("IMG.JPG")));
+    QVERIFY(boxes.boxes().isEmpty());
+
+    folderList.setPath(inner);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
+    driveList.setDrive(QStringLiteral("/"));
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
+    QCOMPARE(folderList.path(), QStringLiteral("/"));
+    driveList.setDrive(m_dir->path());
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
+    QCOMPARE(folderList.path(), inner);
 }
 
 void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
@@ -537,7 +575,7 @@ void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
     QCOMPARE(driveChanges.count(), 2);
     QCOMPARE(folderList.path(), m_files);
     QCOMPARE(fileList.folder(), m_files);
-    QCOMPARE(fileList.markedItems(), QStringList{".x.jpg"});
+    QCOMPARE(fileList.markedItems(), QStringList{QStringLiteral(".x.jpg")});
     QCOMPARE(drives->driveOf(folderList.path()), driveList.drive());
 }
 
