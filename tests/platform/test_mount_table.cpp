@@ -4,6 +4,7 @@
 // table writes a blank as "\040", and a drive mounted on a path with a blank is found as it stands.
 #include "faults/tmpfs_mount.h"
 #include "platform/system_drives.h"
+#include "support/root_cases.h"
 #include "support/test_folder.h"
 
 #include <QFileInfo>
@@ -19,6 +20,7 @@ private slots:
 
 void TestMountTable::driveOfComesFromTheMountTable()
 {
+    ORVANTA_ROOT_CASE();
     TestFolder folder;
     const QString mountFolder = folder.createFolder(QStringLiteral("with blank"));
     TmpfsMount mount(mountFolder, QStringLiteral("size=1m"));
