@@ -23,7 +23,8 @@ DEB_PACKAGES       := debhelper dpkg-dev fakeroot lintian
 OFFSCREEN_PACKAGES := xvfb xauth x11-utils imagemagick
 # The tests: the fuzz build (clang), the browser tests (chromium, node), the checks of the desktop files
 # and of the man pages; the Debian package's tools as well, since the tests check the package.
-TEST_PACKAGES      := clang libclang-rt-14-dev chromium nodejs npm appstream desktop-file-utils groff-base
+TEST_PACKAGES      := clang libclang-rt-14-dev chromium nodejs npm appstream desktop-file-utils groff-base \
+                      libfuse3-dev fuse3
 # The benchmarks.
 BENCH_PACKAGES     := libbenchmark-dev tree python3
 # The Windows cross-build: the cross-compiler, the tools that fetch and build Qt's source, Wine and its

@@ -35,10 +35,10 @@ void fill(FileList &list, const QString &folder)
     settle();
 }
 
-// The rows the view shows. Unlike FileList::count() this does not wait for a read still running.
+// The items the list shows now; a read still running is not waited for.
 int shownRows(const FileList &list)
 {
-    return list.model()->rowCount();
+    return list.count();
 }
 
 // Waits in the event loop until the list shows the folder's files, for a list that fills in the

@@ -35,10 +35,9 @@ int main(int argc, char **argv)
     platform::DesktopShell shell;
     platform::QtFileDialog fileDialog(parent);
     platform::QtColourDialog colourDialog(parent);
-    platform::SystemDrives drives;
     platform::SystemClock clock;
-    form =
-        std::make_unique<Form1>(WindowServices{messageBoxes, shell, fileDialog, colourDialog, drives, clock});
+    form = std::make_unique<Form1>(WindowServices{messageBoxes, shell, fileDialog, colourDialog,
+                                                  std::make_shared<platform::SystemDrives>(), clock});
     Form1 &window = *form;
     window.show();
 

@@ -54,10 +54,10 @@ int main(int argc, char *argv[])
     platform::DesktopShell shell;
     platform::QtFileDialog fileDialog(parent);
     platform::QtColourDialog colourDialog(parent);
-    platform::SystemDrives drives;
     platform::SystemClock clock;
-    form = std::make_unique<Form1>(
-        WindowServices{messageBoxes, shell, fileDialog, colourDialog, drives, clock}, start.path);
+    form = std::make_unique<Form1>(WindowServices{messageBoxes, shell, fileDialog, colourDialog,
+                                                  std::make_shared<platform::SystemDrives>(), clock},
+                                   start.path);
     Form1 &window = *form;
     window.show();
     if (!start.warning.isEmpty()) {
@@ -66,6 +66,8 @@ int main(int argc, char *argv[])
         });
     }
     const int status = app.exec();
+    // A read still held up by a file system that stopped answering runs on a detached thread that
+    // only reads: leaving main ends the process and that thread with it, without waiting for it.
     form.reset();
     return status;
 }

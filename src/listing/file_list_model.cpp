@@ -11,13 +11,16 @@ FileListModel::FileListModel(QObject *parent) : QAbstractListModel(parent), m_pa
 
 int FileListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : count() + (m_placeholder.isEmpty() ? 0 : 1);
 }
 
 QVariant FileListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= count())
+    if (!index.isValid())
         return QVariant();
+    if (index.row() >= count()) {
+        return role == Qt::DisplayRole && index.row() == count() ? QVariant(m_placeholder) : QVariant();
+    }
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: // the whole name where the list is too narrow for it
@@ -26,6 +29,32 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         return bool(m_marks[size_t(index.row())]);
     default:
         return QVariant();
+    }
+}
+
+Qt::ItemFlags FileListModel::flags(const QModelIndex &index) const
+{
+    if (index.isValid() && index.row() >= count())
+        return Qt::ItemNeverHasChildren;
+    return QAbstractListModel::flags(index);
+}
+
+void FileListModel::setPlaceholder(const QString &text)
+{
+    if (text == m_placeholder)
+        return;
+    const int row = count();
+    if (!m_placeholder.isEmpty() && !text.isEmpty()) {
+        m_placeholder = text;
+        emit dataChanged(index(row), index(row));
+    } else if (text.isEmpty()) {
+        beginRemoveRows(QModelIndex(), row, row);
+        m_placeholder.clear();
+        endRemoveRows();
+    } else {
+        beginInsertRows(QModelIndex(), row, row);
+        m_placeholder = text;
+        endInsertRows();
     }
 }
 

@@ -24,6 +24,12 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // A row after the items that is no item: shown disabled, never marked and not counted, to say
+    // why the list is empty for now. Empty: no such row.
+    void setPlaceholder(const QString &text);
+    QString placeholder() const { return m_placeholder; }
 
     // Replaces the folder's file names, which must be in name order. With keepMarks the items listed
     // before and after keep their marks; otherwise no item is marked.
@@ -52,4 +58,5 @@ private:
     NamePattern m_pattern;
     std::vector<int> m_rows;   // the listed items: indexes into m_names, rising
     std::vector<char> m_marks; // one per row
+    QString m_placeholder;
 };

@@ -1,68 +1,34 @@
 #include "listing/file_list_reader.h"
 
 #include "listing/folder_listing.h"
+#include "listing/folder_reader.h"
 
-#include <QMetaObject>
-
-#include <atomic>
-
-struct FileListReader::Job
+FileListReader::FileListReader(QObject *parent)
+    : QObject(parent), m_folderReader(listing::systemFolderReader()), m_work(*this, [this](Read read) {
+          m_names = std::move(read.names);
+          m_leftOut = std::move(read.leftOut);
+          emit finished();
+      })
 {
-    QString folder;
-    std::atomic_bool stop{false};
-    NameTable names;
-    QList<QByteArray> leftOut;
-};
+}
 
-FileListReader::FileListReader(QObject *parent) : QObject(parent) {}
+FileListReader::~FileListReader() = default;
 
-FileListReader::~FileListReader()
+void FileListReader::setFolderReader(std::shared_ptr<listing::FolderReader> reader)
 {
-    stop();
+    m_folderReader = std::move(reader);
 }
 
 void FileListReader::start(const QString &folder)
 {
-    stop();
-    auto job = std::make_shared<Job>();
-    job->folder = folder;
-    m_job = job;
-    m_pending = true;
-    const quint64 generation = ++m_generation;
-    m_thread = std::thread([this, job, generation] {
-        NameTable names = listing::readFileNames(job->folder, job->leftOut, nullptr, &job->stop);
-        if (job->stop.load())
-            return;
-        job->names = std::move(names);
-        if (job->stop.load())
-            return;
-        // The reader joins this thread before it goes, and a call posted to it is dropped with it.
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation] {
-                if (generation == m_generation && m_pending)
-                    emit finished();
-            },
-            Qt::QueuedConnection);
+    m_work.start([reader = m_folderReader, folder](const std::atomic_bool &stop) {
+        Read read;
+        read.names = listing::readFileNames(*reader, folder, read.leftOut, nullptr, &stop);
+        return read;
     });
 }
 
-NameTable FileListReader::take()
+void FileListReader::abandon()
 {
-    if (!m_pending)
-        return NameTable();
-    if (m_thread.joinable())
-        m_thread.join();
-    m_pending = false;
-    m_leftOut = std::move(m_job->leftOut);
-    return std::move(m_job->names);
-}
-
-void FileListReader::stop()
-{
-    if (m_job)
-        m_job->stop.store(true);
-    if (m_thread.joinable())
-        m_thread.join();
-    m_pending = false;
+    m_work.abandon();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listing/background_work.h"
 #include "listing/name_table.h"
 
 #include <QByteArray>
@@ -8,11 +9,15 @@
 #include <QString>
 
 #include <memory>
-#include <thread>
 
-// Reads a folder's file names and puts them in name order on a thread of its own, so that a folder
-// of 100,000 files does not stop the window. One read at a time: starting another one stops the
-// one still running, whose names are never delivered.
+namespace listing {
+class FolderReader;
+}
+
+// Reads a folder's file names and puts them in name order on a thread of its own, so that neither a
+// folder of 100,000 files nor a file system that stopped answering stops the window. One read at a
+// time: starting another one drops the one still running, which is never waited for and whose names
+// are never delivered.
 class FileListReader : public QObject
 {
     Q_OBJECT
@@ -21,28 +26,38 @@ public:
     explicit FileListReader(QObject *parent = nullptr);
     ~FileListReader() override;
 
+    // The file system the reads ask; the system's own unless a test gives another.
+    void setFolderReader(std::shared_ptr<listing::FolderReader> reader);
+
     void start(const QString &folder);
+    // Drops the read running, if any.
+    void abandon();
 
-    // Whether a read was started whose names have not been taken yet.
-    bool isPending() const { return m_pending; }
+    // Whether a read was started that has not finished yet.
+    bool isPending() const { return m_work.isRunning(); }
 
-    // Waits for the read started last and takes its names, in name order; empty when none is pending.
-    NameTable take();
-    // The files that the read taken last left out because their names are not valid UTF-8.
+    // Waits up to msecs (without limit when negative) for the read running; when it ends in time,
+    // finished is emitted before this returns true. Only for tests and measurements.
+    bool wait(int msecs = -1) { return m_work.wait(msecs); }
+
+    // The names of the read that finished last, in name order; taken once.
+    NameTable take() { return std::move(m_names); }
+    // The files that the read finished last left out because their names are not valid UTF-8.
     const QList<QByteArray> &leftOut() const { return m_leftOut; }
 
 signals:
-    // The read started last is done: take() returns at once.
+    // The read started last is done: take() gives its names.
     void finished();
 
 private:
-    struct Job;
+    struct Read
+    {
+        NameTable names;
+        QList<QByteArray> leftOut;
+    };
 
-    void stop();
-
-    std::shared_ptr<Job> m_job;
-    std::thread m_thread;
-    bool m_pending = false;
+    std::shared_ptr<listing::FolderReader> m_folderReader;
+    listing::BackgroundWork<Read> m_work;
+    NameTable m_names;
     QList<QByteArray> m_leftOut;
-    quint64 m_generation = 0;
 };

@@ -31,11 +31,12 @@ inline bool wantsKind(EntryKinds kinds, EntryKinds kind)
 // neither a link on a page nor a path built from it would reach it.
 
 // Calls take once per entry of the kinds asked for, in the order the system gives them, with the
-// entry's name (valid for that call only) and its kind; calls leftOut, where given, with the bytes of
-// each file name left out because it is not valid UTF-8. When stop becomes true the read ends early.
-// Returns false when the folder could not be opened (gone, no access, not a folder).
+// entry's name (valid for that call only) and its kind; calls leftOut, where given, with the bytes and
+// the kind of each such entry left out because its name is not valid UTF-8. A name keeps every
+// character it has, a leading U+FEFF too. When stop becomes true the read ends early. Returns false
+// when the folder could not be opened (gone, no access, not a folder).
 using EntryVisitor = std::function<void(QStringView name, EntryKinds kind)>;
-using LeftOutVisitor = std::function<void(QByteArrayView name)>;
+using LeftOutVisitor = std::function<void(QByteArrayView name, EntryKinds kind)>;
 bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
                         const std::atomic_bool *stop = nullptr, const LeftOutVisitor &leftOut = nullptr);
 
@@ -44,13 +45,18 @@ struct FolderEntries
 {
     QStringList files;
     QStringList folders;
-    // The names of files left out because they are not valid UTF-8, as the bytes the folder holds, so
-    // the window can say which files it does not show.
+    // The names of files and folders left out because they are not valid UTF-8, as the bytes the
+    // folder holds, so the window can say which it does not show.
     QList<QByteArray> filesLeftOut;
+    QList<QByteArray> foldersLeftOut;
     bool readable = false; // false when the folder could not be opened
 };
 
 // Reads the folder's entries of the kinds asked for; the other list stays empty.
 FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds);
+
+// Whether the path is longer than the system lets a program open: such a folder can be listed as an
+// entry of its parent but not entered. By the text alone; no file system is asked.
+bool isPathTooLong(const QString &path);
 
 } // namespace listing

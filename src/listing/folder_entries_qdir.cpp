@@ -34,3 +34,13 @@ bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisi
 }
 
 } // namespace listing
+
+namespace listing {
+
+bool isPathTooLong(const QString &)
+{
+    // Qt opens long paths on these systems itself.
+    return false;
+}
+
+} // namespace listing

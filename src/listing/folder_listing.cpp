@@ -2,6 +2,7 @@
 #include "listing/folder_listing.h"
 
 #include "listing/folder_entries.h"
+#include "listing/folder_reader.h"
 #include "listing/name_pattern.h"
 
 namespace listing {
@@ -20,10 +21,16 @@ FolderListing listFolder(const QString &folder, const QString &pattern)
 NameTable readFileNames(const QString &folder, QList<QByteArray> &leftOut, bool *readable,
                         const std::atomic_bool *stop)
 {
+    return readFileNames(*systemFolderReader(), folder, leftOut, readable, stop);
+}
+
+NameTable readFileNames(FolderReader &reader, const QString &folder, QList<QByteArray> &leftOut,
+                        bool *readable, const std::atomic_bool *stop)
+{
     NameTable names;
-    const bool opened = visitFolderEntries(
+    const bool opened = reader.visit(
         folder, EntryKinds::Files, [&names](QStringView name, EntryKinds) { names.append(name); }, stop,
-        [&leftOut](QByteArrayView name) { leftOut.append(name.toByteArray()); });
+        [&leftOut](QByteArrayView name, EntryKinds) { leftOut.append(name.toByteArray()); });
     if (readable)
         *readable = opened;
     if (stop && stop->load())

@@ -15,6 +15,8 @@ class NamePattern;
 
 namespace listing {
 
+class FolderReader;
+
 // What listing one folder gives: the names of its files that match, in list order, as the file list
 // of the window shows them.
 struct FolderListing
@@ -38,6 +40,9 @@ FolderListing listFolder(const QString &folder, const QString &pattern);
 // names are not sorted. leftOut gets the names that are not valid UTF-8.
 NameTable readFileNames(const QString &folder, QList<QByteArray> &leftOut, bool *readable = nullptr,
                         const std::atomic_bool *stop = nullptr);
+// The same through the reader given.
+NameTable readFileNames(FolderReader &reader, const QString &folder, QList<QByteArray> &leftOut,
+                        bool *readable = nullptr, const std::atomic_bool *stop = nullptr);
 
 // The indexes of the names that the pattern matches, rising.
 std::vector<int> matchingIndexes(const NameTable &names, const NamePattern &pattern);

@@ -19,7 +19,9 @@ enum class DriveState
     Failed    // any other failure
 };
 
-// The machine's drives (mounted file systems).
+// The machine's drives (mounted file systems). drives() and state() may block for as long as a drive
+// that stopped answering does, so the window asks them on threads of their own, several at once;
+// driveOf() and currentFolder() ask no file system and are answered at once on the window's thread.
 class Drives
 {
 public:

@@ -1,5 +1,6 @@
 #include "platform/system_drives.h"
 
+#include "platform/mount_table.h"
 #include "platform/system_drives_os.h"
 
 #include <QDir>
@@ -30,6 +31,19 @@ bool holds(const QString &root, const QString &path)
     if (!path.startsWith(root, pathCase()))
         return false;
     return root.endsWith(QLatin1Char('/')) || path.at(root.size()) == QLatin1Char('/');
+}
+
+// The root of an absolute path by its text: "C:/" for "c:/photos", "//server/share/" for a share.
+QString rootOfText(const QString &clean)
+{
+    if (clean.size() >= 2 && clean.at(1) == QLatin1Char(':') && clean.at(0).isLetter())
+        return clean.left(1).toUpper() + QStringLiteral(":/");
+    if (clean.startsWith(QLatin1String("//"))) {
+        const qsizetype server = clean.indexOf(QLatin1Char('/'), 2);
+        const qsizetype share = server < 0 ? -1 : clean.indexOf(QLatin1Char('/'), server + 1);
+        return share < 0 ? clean + QLatin1Char('/') : clean.left(share + 1);
+    }
+    return QDir::rootPath();
 }
 
 } // namespace
@@ -81,15 +95,19 @@ DriveState SystemDrives::state(const QString &rootPath)
 
 QString SystemDrives::driveOf(const QString &path)
 {
+    // By the mount table's text: asking each mounted file system, as drives() does, would wait on
+    // every one that stopped answering.
     const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
     QString best;
-    const QList<Drive> all = drives();
-    for (const Drive &drive : all) {
-        if (holds(drive.rootPath, clean) && drive.rootPath.size() > best.size())
-            best = drive.rootPath;
+    const QList<MountPoint> mounts = readMountTable();
+    for (const MountPoint &mount : mounts) {
+        if (isPseudoFileSystem(mount.fileType))
+            continue;
+        if (holds(mount.rootPath, clean) && mount.rootPath.size() > best.size())
+            best = mount.rootPath;
     }
     if (best.isEmpty())
-        best = all.isEmpty() ? QDir::rootPath() : all.first().rootPath;
+        best = rootOfText(clean);
     return best;
 }
 

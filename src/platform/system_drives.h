@@ -12,9 +12,9 @@ class SystemDrives : public Drives
 public:
     QList<Drive> drives() override;
     DriveState state(const QString &rootPath) override;
-    // Windows: the drive of the path's letter. Elsewhere the listed drive whose root is the longest
-    // leading part of the path (by path text, so it also answers for a folder that has gone); the root
-    // file system when no other one holds it.
+    // Windows: the drive of the path's letter. Elsewhere the drive whose root is the longest leading
+    // part of the path, by the text of the path and of the mount table, so it asks no file system and
+    // also answers for a folder that has gone; the root file system when no other one holds it.
     QString driveOf(const QString &path) override;
     // Windows: the drive's current folder as the system keeps it for the process. Elsewhere the
     // drive's root: the process never changes its working folder, so there is no other.

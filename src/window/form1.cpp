@@ -5,6 +5,7 @@
 #include "page/generate_page.h"
 #include "page/page_option_fields.h"
 #include "page/page_options.h"
+#include "platform/message_boxes.h"
 #include "window/about_tab.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
@@ -22,6 +23,7 @@
 #include "window/window_run_host.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -102,6 +104,8 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     mapFieldControls();
 
     FileList &files = m_filesTab->files();
+    files.setFolderReader(m_services.folderReader);
+    m_filesTab->folders().setFolderReader(m_services.folderReader);
     m_interlocks = new OptionInterlocks(*m_filesTab, *m_settingsTab, *m_scriptsTab, this);
     m_pickers = new ResourcePickers(*m_settingsTab, *m_scriptsTab, files, *m_backColourCode,
                                     *m_textColourCode, m_services.fileDialog, m_services.colourDialog, this);
@@ -215,6 +219,16 @@ void Form1::currentTabChanged(int index)
 
 void Form1::createPage()
 {
+    const FileList &files = m_filesTab->files();
+    // The run takes what the list shows and never waits for a read; while none of the folder's files
+    // are in yet, a page would list none of them.
+    if (!files.isFolderRead()) {
+        m_services.messageBoxes.warning(
+            QString::fromLatin1(build::programTitle),
+            QStringLiteral("Папка «%1» ещё читается. Подождите, пока список файлов заполнится.")
+                .arg(QDir::toNativeSeparators(files.folder())));
+        return;
+    }
     PageOptions options = pageOptions();
     GeneratePage(options, *m_runHost);
 }

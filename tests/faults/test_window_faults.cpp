@@ -46,6 +46,7 @@ class TestWindowFaults : public QObject
 
 private slots:
     void namesNotInUtf8AreLeftOutWithAWarning();
+    void leadingByteOrderMarkIsKept();
     void folderVanishesWhileShown();
     void diskFaults_data();
     void diskFaults();
@@ -88,6 +89,47 @@ void TestWindowFaults::namesNotInUtf8AreLeftOutWithAWarning()
     QCOMPARE(linkedFiles(page), (QStringList{QStringLiteral("good.jpg"), QStringLiteral("елка.jpg")}));
     for (const QString &name : linkedFiles(page))
         QVERIFY(QFileInfo::exists(folder.filePath(name)));
+}
+
+// A name may start with U+FEFF. The file is listed and linked as itself, not as the file without
+// the mark: the name read from disk, written into the page and read back as a browser reads it, is the
+// bytes on disk. A folder so named is entered, not its parent.
+void TestWindowFaults::leadingByteOrderMarkIsKept()
+{
+    // Built by hand: QString::fromUtf8 itself drops a leading mark.
+    const QString mark(QChar(0xFEFF));
+    TestFolder folder;
+    const QByteArray marked = folder.createFileByBytes("\xef\xbb\xbfphoto.gif", "GIF89a");
+    const QByteArray markedName = marked.mid(marked.lastIndexOf('/') + 1);
+    const QString markedText = mark + QStringLiteral("photo.gif");
+    folder.createFile(QStringLiteral("photo.gif"), "another");
+    const QString album = folder.createFolder(mark + QStringLiteral("Album"));
+    folder.createFile(mark + QStringLiteral("Album/inside.gif"), "GIF89a");
+    QVERIFY(QFile::exists(QFile::decodeName(QFile::encodeName(folder.path()) + "/\xef\xbb\xbf"
+                                                                               "Album/inside.gif")));
+
+    WindowFixture window;
+    window.open(folder.path());
+    QCOMPARE(window.items(), (QStringList{QStringLiteral("photo.gif"), markedText}));
+    window.files()->setMarked(1, true);
+    window.create();
+    const QString page = folder.filePath(QStringLiteral("index.html"));
+    verifyStored(window, page);
+    const QList<PageReading::Entry> entries = PageReading(page).entries();
+    QCOMPARE(entries.size(), 1);
+    QVERIFY2(entries[0].link.ok(), qPrintable(entries[0].link.error));
+    QCOMPARE(entries[0].link.bytes, markedName);
+    QVERIFY2(entries[0].shown.ok(), qPrintable(entries[0].shown.error));
+    QCOMPARE(entries[0].shown.text, markedText);
+
+    bool listed = false;
+    for (int i = 0; i < window.folders()->count(); ++i)
+        listed = listed || window.folders()->item(i)->data(FolderList::PathRole).toString() == album;
+    QVERIFY(listed);
+    window.open(album);
+    QCOMPARE(window.folders()->path(), album);
+    QCOMPARE(window.files()->folder(), album);
+    QCOMPARE(window.items(), QStringList{QStringLiteral("inside.gif")});
 }
 
 void TestWindowFaults::folderVanishesWhileShown()
@@ -195,6 +237,7 @@ void TestWindowFaults::driveNotReady()
     window.takeBoxes();
 
     window.driveList()->setDrive(usb);
+    window.settle();
     const QList<FakeMessageBoxes::Box> warned = window.takeBoxes();
     QCOMPARE(warned.size(), 1);
     QCOMPARE(warned[0].text, QStringLiteral("Устройство не готово. Вставьте диск."));
@@ -202,8 +245,9 @@ void TestWindowFaults::driveNotReady()
     QCOMPARE(window.folders()->path(), folder.path());
 
     // The drive comes back later: choosing it again opens it like any other, and the run works.
-    window.drives.setState(usb, platform::DriveState::Failed);
+    window.drives->setState(usb, platform::DriveState::Failed);
     window.driveList()->setDrive(usb);
+    window.settle();
     QCOMPARE(window.takeBoxes().size(), 1);
     window.open(folder.path());
     window.selectAll();

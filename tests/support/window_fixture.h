@@ -9,6 +9,7 @@
 #include "support/fake_shell.h"
 #include "support/file_list_items.h"
 #include "support/fixed_clock.h"
+#include "support/settle_browsing.h"
 #include "support/test_folder.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
@@ -34,18 +35,27 @@ struct WindowFixture
     FakeShell shell;
     FakeFileDialog fileDialog;
     FakeColourDialog colourDialog;
-    FakeDrives drives;
+    std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
     FixedClock clock;
     TestFolder startFolder;
     std::unique_ptr<Form1> window;
 
     explicit WindowFixture(const QList<QPair<QString, platform::DriveState>> &otherDrives = {})
     {
-        drives.add(QStringLiteral("/"));
+        drives->add(QStringLiteral("/"));
         for (const auto &drive : otherDrives)
-            drives.add(drive.first, drive.second);
+            drives->add(drive.first, drive.second);
         window = std::make_unique<Form1>(
             WindowServices{boxes, shell, fileDialog, colourDialog, drives, clock}, startFolder.path());
+        settle();
+    }
+
+    // Lets the event loop run until the lists have read what they were asked to, one read setting
+    // off the next as in the window.
+    void settle() const
+    {
+        if (!settleBrowsing({window.get()}))
+            qFatal("the lists are still reading");
     }
 
     template <typename T = QWidget> T *control(const QString &name) const
@@ -68,7 +78,12 @@ struct WindowFixture
     FileList *files() const { return control<FileList>("File1"); }
 
     // A click by the user on a button of the window; a disabled button takes none.
-    void click(const QString &name) const { control<QAbstractButton>(name)->click(); }
+    // The lists then read what the click asked for.
+    void click(const QString &name) const
+    {
+        control<QAbstractButton>(name)->click();
+        settle();
+    }
 
     // A mouse click on a control that is not a button (swatches, links); the window is shown for it.
     void mouseClick(const QString &name) const
@@ -83,7 +98,11 @@ struct WindowFixture
     }
 
     // The folder list opens the folder, and the file list lists it.
-    void open(const QString &folder) const { folders()->setPath(folder); }
+    void open(const QString &folder) const
+    {
+        folders()->setPath(folder);
+        settle();
+    }
     void selectAll() const { click(QStringLiteral("Command2")); }
     // Presses the create button, which must be enabled.
     void create() const
@@ -91,6 +110,7 @@ struct WindowFixture
         QAbstractButton *button = control<QAbstractButton>("Command1");
         QVERIFY(button->isEnabled());
         button->click();
+        settle();
     }
     QStringList items() const { return itemsOf(*files()); }
 

@@ -99,6 +99,7 @@ void TestFilesTab::fileTypes()
 
     WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
+    f.settle();
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     QCOMPARE(files->folder(), m_folder.path());
     files->markAll();
@@ -116,6 +117,7 @@ void TestFilesTab::selectAllAndClearAll()
 {
     WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
+    f.settle();
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     QCOMPARE(files->count(), 4);
     f.click(QStringLiteral("Command2"));
@@ -133,9 +135,11 @@ void TestFilesTab::folderChangeClearsTheMarks()
     auto *folders = f.control<FolderList>(QStringLiteral("Dir1"));
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     folders->setPath(m_folder.path());
+    f.settle();
     f.click(QStringLiteral("Command2"));
     QCOMPARE(files->markedItems().size(), 4);
     folders->setPath(other.path());
+    f.settle();
     QCOMPARE(files->folder(), other.path());
     QCOMPARE(::listed(*files), (QStringList{QStringLiteral("one.jpg"), QStringLiteral("two.gif")}));
     QVERIFY(files->markedItems().isEmpty());
@@ -146,6 +150,7 @@ void TestFilesTab::emptyListSelectAll()
     TestFolder empty;
     WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(empty.path());
+    f.settle();
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     f.click(QStringLiteral("Command2"));
     QCOMPARE(files->count(), 0);

@@ -416,7 +416,7 @@ void TestForm1Layout::listsStartOnTheStartFolder()
     QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
     QVERIFY(files->markedItems().isEmpty());
     QCOMPARE(f.control<FolderList>(QStringLiteral("Dir1"))->path(), f.startFolder.path());
-    QCOMPARE(f.control<DriveList>(QStringLiteral("Drive1"))->drive(), f.drives.driveOf(f.startFolder.path()));
+    QCOMPARE(f.control<DriveList>(QStringLiteral("Drive1"))->drive(), f.drives->driveOf(f.startFolder.path()));
 }
 
 void TestForm1Layout::focusOrder_data()

@@ -79,6 +79,7 @@ void TestForm1PageRun::threePhotographs()
     WindowFixture f;
     showFilesTab(f);
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.settle();
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     QCOMPARE(files->count(), 3);
     for (int i = 0; i < 3; ++i)
@@ -154,6 +155,7 @@ void TestForm1PageRun::markedFilesOfTheWiderPatternStay()
 
     WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.settle();
     f.click(QStringLiteral("Option2"));
     f.click(QStringLiteral("Option1"));
     auto *files = f.control<FileList>(QStringLiteral("File1"));
@@ -183,6 +185,7 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
 
     WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.settle();
     f.control<FileList>(QStringLiteral("File1"))->markAll();
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.html")));
     f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("taken"));
@@ -223,6 +226,7 @@ void TestForm1PageRun::usersOwnPageIsAskedAbout()
 
     WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.settle();
     f.control<FileList>(QStringLiteral("File1"))->markAll();
     const QString question =
         QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta. Заменить его?")

@@ -171,10 +171,12 @@ void TestResourcePickers::dialogsStartInTheListedFolder()
     f.fileDialog.chooseNext(QStringLiteral("/elsewhere/sky.jpg"));
     f.click(QStringLiteral("Check3")); // opens on the start folder
     folders->setPath(first.path());
+    f.settle();
     f.click(QStringLiteral("Check3")); // unchecks
     f.fileDialog.cancelNext();
     f.click(QStringLiteral("Check3"));
     folders->setPath(second.path());
+    f.settle();
     f.fileDialog.chooseNext(second.filePath(QStringLiteral("loop.mid")));
     f.click(QStringLiteral("Check10"));
 

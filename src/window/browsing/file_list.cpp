@@ -3,6 +3,7 @@
 #include "listing/file_list_model.h"
 #include "listing/file_list_reader.h"
 #include "window/browsing/file_mark_delegate.h"
+#include "window/browsing/reading_row.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,9 +22,15 @@ FileList::FileList(QWidget *parent)
 
 FileList::~FileList() = default;
 
+void FileList::setFolderReader(std::shared_ptr<listing::FolderReader> reader)
+{
+    m_reader->setFolderReader(std::move(reader));
+}
+
 void FileList::setFolder(const QString &folder)
 {
     m_folder = folder;
+    m_folderRead = false;
     // The earlier folder's files go at once; this one's follow when read.
     m_model->setFiles(NameTable(), false);
     read(false);
@@ -45,45 +52,49 @@ void FileList::refresh()
     read(true);
 }
 
+bool FileList::isReading() const
+{
+    return m_reader->isPending();
+}
+
+bool FileList::waitForRead(int msecs)
+{
+    // The reader hands the names on through readDone() before it returns.
+    return m_reader->wait(msecs);
+}
+
 int FileList::count() const
 {
-    waitForRead();
     return m_model->count();
 }
 
 QString FileList::item(int index) const
 {
-    waitForRead();
     return m_model->item(index);
 }
 
 bool FileList::isMarked(int index) const
 {
-    waitForRead();
     return m_model->isMarked(index);
 }
 
 void FileList::setMarked(int index, bool marked)
 {
-    waitForRead();
     m_model->setMarked(index, marked);
 }
 
 QStringList FileList::markedItems() const
 {
-    waitForRead();
     return m_model->markedItems();
 }
 
 void FileList::markAll()
 {
-    waitForRead();
     m_model->markAll();
 }
 
 void FileList::clearAll()
 {
-    waitForRead();
     m_model->clearAll();
 }
 
@@ -92,27 +103,25 @@ void FileList::read(bool keepMarks)
     // A refresh that follows a read not yet done keeps what that read was to keep.
     m_keepMarks = m_reader->isPending() ? (m_keepMarks && keepMarks) : keepMarks;
     if (m_folder.isEmpty()) {
-        m_reader->take();
+        m_reader->abandon();
+        m_model->setPlaceholder(QString());
         m_model->setFiles(NameTable(), m_keepMarks);
+        m_folderRead = true;
         return;
     }
+    if (!m_folderRead)
+        m_model->setPlaceholder(readingRowText());
     m_reader->start(m_folder);
 }
 
 void FileList::readDone()
 {
-    if (!m_reader->isPending())
-        return;
+    m_model->setPlaceholder(QString());
     m_model->setFiles(m_reader->take(), m_keepMarks);
+    m_folderRead = true;
     // Told once per folder opened, not again on each refresh.
     if (!m_keepMarks && !m_reader->leftOut().isEmpty())
         emit filesLeftOut(m_folder, m_reader->leftOut());
-}
-
-void FileList::waitForRead() const
-{
-    if (m_reader->isPending())
-        const_cast<FileList *>(this)->readDone();
 }
 
 void FileList::mousePressEvent(QMouseEvent *event)

@@ -6,8 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class FileListModel;
 class FileListReader;
+
+namespace listing {
+class FolderReader;
+}
 
 // The file list: the files of one folder that match a ";"-separated wildcard pattern, in name order,
 // each with a mark. A click or the space bar toggles the mark of one item; no modifier keys are needed.
@@ -16,7 +22,9 @@ class FileListReader;
 // read gives an empty list.
 //
 // The folder is read on a thread of its own and the list fills when the read is done, so the window
-// goes on answering; every call below returns with the list complete, waiting for a read still running.
+// goes on answering even when the file system does not. Until a new folder's first read is in, the
+// list holds none of its files and shows a disabled row saying that the folder is being read. Every
+// call below answers at once with what is listed now; only waitForRead() waits.
 class FileList : public QListView
 {
     Q_OBJECT
@@ -25,7 +33,10 @@ public:
     explicit FileList(QWidget *parent = nullptr);
     ~FileList() override;
 
-    // Reads the folder; no item is marked.
+    // The file system the list reads; the system's own unless a test gives another.
+    void setFolderReader(std::shared_ptr<listing::FolderReader> reader);
+
+    // Reads the folder; no item is marked. A read still running is dropped, never waited for.
     void setFolder(const QString &folder);
     QString folder() const { return m_folder; }
 
@@ -34,8 +45,18 @@ public:
     void setPattern(const QString &pattern);
     QString pattern() const;
 
-    // Reads the folder again with the same pattern, keeping the marks of the items that stay.
+    // Reads the folder again with the same pattern, keeping the marks of the items that stay; the
+    // items stay on show until the new read is in.
     void refresh();
+
+    // Whether the folder has been read since it was set; until then the list holds none of its files.
+    bool isFolderRead() const { return m_folderRead; }
+    // Whether a read is still running.
+    bool isReading() const;
+    // Waits up to msecs (without limit when negative) for the read running and fills the list from
+    // it; false when it is still running then. The window never calls it: a file system that stopped
+    // answering would stop the window with it. For tests and measurements.
+    bool waitForRead(int msecs = -1);
 
     int count() const;
     QString item(int index) const;
@@ -59,10 +80,10 @@ protected:
 private:
     void read(bool keepMarks);
     void readDone();
-    void waitForRead() const;
 
     FileListModel *m_model;
     FileListReader *m_reader;
     QString m_folder;
+    bool m_folderRead = false;
     bool m_keepMarks = false; // of the read running: a refresh keeps the marks
 };

@@ -7,6 +7,8 @@
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 
+#include <QDir>
+
 namespace {
 
 // The one program title that the page run's boxes carry as well.
@@ -33,13 +35,10 @@ QString readableName(const QByteArray &bytes)
 }
 
 // Names that are not valid UTF-8 cannot be listed, nor linked from a page; the user is told which.
-QString leftOutMessage(const QString &folder, const QList<QByteArray> &names)
+QString leftOutMessage(const QString &intro, const QList<QByteArray> &names)
 {
     constexpr qsizetype shown = 10;
-    QString text =
-        QStringLiteral("В папке «%1» есть файлы, имена которых не в кодировке UTF-8. Они не показаны "
-                       "в списке и не попадут на страницу:")
-            .arg(folder);
+    QString text = intro;
     for (qsizetype i = 0; i < names.size() && i < shown; ++i)
         text += QStringLiteral("\n«%1»").arg(readableName(names[i]));
     if (names.size() > shown)
@@ -50,44 +49,83 @@ QString leftOutMessage(const QString &folder, const QList<QByteArray> &names)
 } // namespace
 
 FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileList &fileList,
-                             platform::Drives &drives, platform::MessageBoxes &messageBoxes, QObject *parent)
+                             std::shared_ptr<platform::Drives> drives, platform::MessageBoxes &messageBoxes,
+                             QObject *parent)
     : QObject(parent), m_driveList(driveList), m_folderList(folderList), m_fileList(fileList),
-      m_drives(drives), m_messageBoxes(messageBoxes)
+      m_drives(std::move(drives)), m_messageBoxes(messageBoxes),
+      m_drivesRead(*this, [this](const QList<platform::Drive> &all) { drivesRead(all); }),
+      m_stateRead(*this, [this](const std::pair<QString, platform::DriveState> &answer) {
+          stateKnown(answer.first, answer.second);
+      })
 {
     connect(&m_driveList, &DriveList::driveChanged, this, &FolderBrowser::driveChanged);
     connect(&m_driveList, &DriveList::popupAboutToShow, this, &FolderBrowser::rereadDrives);
     connect(&m_folderList, &FolderList::pathChanged, this, &FolderBrowser::folderChanged);
-    // Queued: a read can end inside a getter, even in the middle of a page run, and a modal box
+    // Queued: a read can end inside waitForRead(), even in the middle of a page run, and a modal box
     // belongs to the event loop, not to whoever asked for the list.
     connect(
         &m_fileList, &FileList::filesLeftOut, this,
         [this](const QString &folder, const QList<QByteArray> &names) {
-            m_messageBoxes.warning(boxTitle, leftOutMessage(folder, names));
+            m_messageBoxes.warning(
+                boxTitle,
+                leftOutMessage(QStringLiteral("В папке «%1» есть файлы, имена которых не в кодировке "
+                                              "UTF-8. Они не показаны в списке и не попадут на "
+                                              "страницу:")
+                                   .arg(folder),
+                               names));
         },
         Qt::QueuedConnection);
+    connect(
+        &m_folderList, &FolderList::foldersLeftOut, this,
+        [this](const QString &folder, const QList<QByteArray> &names) {
+            m_messageBoxes.warning(
+                boxTitle,
+                leftOutMessage(QStringLiteral("В папке «%1» есть папки, имена которых не в кодировке "
+                                              "UTF-8. Они не показаны в списке, и открыть их "
+                                              "нельзя:")
+                                   .arg(folder),
+                               names));
+        },
+        Qt::QueuedConnection);
+    connect(&m_folderList, &FolderList::pathTooLong, this, [this](const QString &path) {
+        m_messageBoxes.warning(boxTitle,
+                               QStringLiteral("Путь к папке «%1» длиннее, чем позволяет система. Эту папку "
+                                              "открыть нельзя.")
+                                   .arg(QDir::toNativeSeparators(path)));
+    });
 }
 
 void FolderBrowser::start(const QString &folder)
 {
-    m_driveList.setDrives(m_drives.drives());
     // The drive list shows the folder's drive without opening it, which would list the drive's own
-    // folder first.
-    m_driveList.showDrive(m_drives.driveOf(folder));
+    // folder first; until the list of drives is in, which waits on every drive there is, that drive
+    // is the only one it holds.
+    const QString root = m_drives->driveOf(folder);
+    m_driveList.setDrives({{root, QDir::toNativeSeparators(root)}});
+    m_driveList.showDrive(root);
     m_folderList.setPath(folder);
+    rereadDrives();
 }
 
 void FolderBrowser::driveChanged(const QString &rootPath)
 {
     if (rootPath.isEmpty())
         return;
-    switch (m_drives.state(rootPath)) {
+    m_stateRead.start([drives = m_drives, rootPath](const std::atomic_bool &) {
+        return std::make_pair(rootPath, drives->state(rootPath));
+    });
+}
+
+void FolderBrowser::stateKnown(const QString &rootPath, platform::DriveState state)
+{
+    switch (state) {
     case platform::DriveState::Ready:
-        m_folderList.setPath(m_lastFolder.value(rootPath, m_drives.currentFolder(rootPath)));
+        m_folderList.setPath(m_lastFolder.value(rootPath, m_drives->currentFolder(rootPath)));
         break;
     case platform::DriveState::NotReady:
         m_messageBoxes.warning(boxTitle, QStringLiteral("Устройство не готово. Вставьте диск."));
         // Back to the drive of the folder still shown; this runs the drive change again for it.
-        m_driveList.setDrive(m_drives.driveOf(m_folderList.path()));
+        m_driveList.setDrive(m_drives->driveOf(m_folderList.path()));
         break;
     case platform::DriveState::Failed:
         m_messageBoxes.warning(boxTitle, QStringLiteral("Произошла внутренняя ошибка."));
@@ -97,7 +135,9 @@ void FolderBrowser::driveChanged(const QString &rootPath)
 
 void FolderBrowser::folderChanged(const QString &path)
 {
-    const QString root = m_drives.driveOf(path);
+    // The user went elsewhere before a drive chosen earlier answered: its answer is not wanted.
+    m_stateRead.abandon();
+    const QString root = m_drives->driveOf(path);
     m_lastFolder.insert(root, path);
     // A folder reached through the folder list may lie on another mounted file system; the drive
     // list follows it without opening that drive anew.
@@ -108,8 +148,15 @@ void FolderBrowser::folderChanged(const QString &path)
 
 void FolderBrowser::rereadDrives()
 {
+    m_drivesRead.start([drives = m_drives](const std::atomic_bool &) { return drives->drives(); });
+}
+
+void FolderBrowser::drivesRead(const QList<platform::Drive> &drives)
+{
     const QString shown = m_driveList.drive();
-    m_driveList.setDrives(m_drives.drives());
-    if (m_driveList.drive() != shown)
-        m_driveList.setDrive(m_drives.driveOf(m_folderList.path()));
+    m_driveList.setDrives(drives);
+    // The drive shown went, or none was shown yet: the list shows the drive of the folder shown,
+    // which is open already.
+    if (m_driveList.drive() != shown || shown.isEmpty())
+        m_driveList.showDrive(m_drives->driveOf(m_folderList.path()));
 }

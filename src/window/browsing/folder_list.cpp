@@ -1,8 +1,10 @@
 #include "window/browsing/folder_list.h"
 
 #include "listing/folder_entries.h"
+#include "listing/folder_reader.h"
 #include "listing/name_order.h"
 #include "window/browsing/plain_tool_tip.h"
+#include "window/browsing/reading_row.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,36 +52,78 @@ QString cleanAbsolute(const QString &path)
 
 } // namespace
 
-FolderList::FolderList(QWidget *parent) : QListWidget(parent)
+FolderList::FolderList(QWidget *parent)
+    : QListWidget(parent), m_folderReader(listing::systemFolderReader()),
+      m_read(*this, [this](Read read) { readDone(std::move(read)); })
 {
     setObjectName(QStringLiteral("Dir1"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setIconSize(QSize(16, 16));
-    connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { setPath(item->data(PathRole).toString()); });
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        const QVariant path = item->data(PathRole);
+        if (path.isValid())
+            setPath(path.toString());
+    });
+}
+
+void FolderList::setFolderReader(std::shared_ptr<listing::FolderReader> reader)
+{
+    m_folderReader = std::move(reader);
 }
 
 void FolderList::setPath(const QString &path)
 {
-    QString folder = cleanAbsolute(path);
-    while (!QFileInfo(folder).isDir()) {
-        const QString up = parentOf(folder);
-        if (up == folder)
-            break;
-        folder = up;
+    const QString folder = cleanAbsolute(path);
+    if (listing::isPathTooLong(folder)) {
+        emit pathTooLong(folder);
+        return;
     }
-    if (!QFileInfo(folder).isDir() && !m_path.isEmpty())
-        folder = m_path;
     const bool changed = folder != m_path;
+    const QString before = m_path;
     m_path = folder;
-    fill();
+    fill(QStringList(), true);
+    m_read.start([reader = m_folderReader, folder, before, changed](const std::atomic_bool &stop) {
+        Read read;
+        read.opened = changed;
+        read.folder = folder;
+        while (!reader->isFolder(read.folder) && !stop.load()) {
+            const QString up = parentOf(read.folder);
+            if (up == read.folder)
+                break;
+            read.folder = up;
+        }
+        // Nothing of the path is there, not even its root: stay where the list was.
+        if (!before.isEmpty() && !reader->isFolder(read.folder))
+            read.folder = before;
+        if (read.folder != folder)
+            read.opened = read.folder != before;
+        reader->visit(
+            read.folder, listing::EntryKinds::Folders,
+            [&read](QStringView name, listing::EntryKinds) { read.subfolders.append(name.toString()); },
+            &stop,
+            [&read](QByteArrayView name, listing::EntryKinds) { read.leftOut.append(name.toByteArray()); });
+        sortNames(read.subfolders);
+        return read;
+    });
     if (changed)
         emit pathChanged(m_path);
 }
 
-void FolderList::fill()
+void FolderList::readDone(Read read)
+{
+    const bool moved = read.folder != m_path;
+    m_path = read.folder;
+    fill(read.subfolders, false);
+    if (moved)
+        emit pathChanged(m_path);
+    // Told once per folder opened, not again each time the same folder is read.
+    if (read.opened && !read.leftOut.isEmpty())
+        emit foldersLeftOut(m_path, read.leftOut);
+}
+
+void FolderList::fill(const QStringList &subfolders, bool reading)
 {
     QStringList chain;
     for (QString at = m_path;; at = parentOf(at)) {
@@ -87,8 +131,6 @@ void FolderList::fill()
         if (parentOf(at) == at)
             break;
     }
-    QStringList subfolders = listing::readFolderEntries(m_path, listing::EntryKinds::Folders).folders;
-    sortNames(subfolders);
 
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirIcon);
@@ -103,6 +145,11 @@ void FolderList::fill()
     }
     setCurrentRow(int(chain.size()) - 1);
     const QString childIndent = indentStep.repeated(chain.size());
+    if (reading) {
+        auto *entry = new QListWidgetItem(childIndent + readingRowText());
+        entry->setFlags(Qt::ItemNeverHasChildren);
+        addItem(entry);
+    }
     for (const QString &name : subfolders) {
         auto *entry = new QListWidgetItem(closedIcon, childIndent + name);
         entry->setData(PathRole, childOf(m_path, name));

@@ -5,6 +5,7 @@
 #include "support/fake_message_boxes.h"
 #include "support/file_list_items.h"
 #include "support/mixed_entries.h"
+#include "support/settle_browsing.h"
 #include "support/test_folder.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
@@ -114,12 +115,14 @@ void TestBrowsing::fileListShowsWhatListFolderGives()
     FileList list;
     list.setPattern(pattern);
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     QCOMPARE(itemsOf(list), expected.files);
     QCOMPARE(list.pattern(), pattern);
     QCOMPARE(list.folder(), m_files);
 
     FileList later;
     later.setFolder(m_files);
+    QVERIFY(later.waitForRead());
     later.setPattern(pattern);
     QCOMPARE(itemsOf(later), expected.files);
 }
@@ -128,15 +131,18 @@ void TestBrowsing::unreadableFolderGivesEmptyList()
 {
     FileList list;
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     QVERIFY(list.count() > 0);
     list.markAll();
 
     QVERIFY(QDir(m_files).removeRecursively());
     list.refresh();
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.count(), 0);
     QVERIFY(list.markedItems().isEmpty());
 
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.count(), 0);
     QCOMPARE(list.folder(), m_files);
 }
@@ -146,6 +152,7 @@ void TestBrowsing::markAllAndClearAll()
     FileList list;
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.count(), 8);
     QVERIFY(list.markedItems().isEmpty());
 
@@ -165,6 +172,7 @@ void TestBrowsing::markAllOnEmptyListDoesNothing()
     FileList list;
     list.setPattern(QStringLiteral("*.none"));
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.count(), 0);
     list.markAll();
     QVERIFY(list.markedItems().isEmpty());
@@ -179,6 +187,7 @@ void TestBrowsing::newPatternKeepsMarksOfItemsThatStay()
     FileList list;
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     const int img = int(itemsOf(list).indexOf(QStringLiteral("IMG.JPG")));
     const int png = int(itemsOf(list).indexOf(QStringLiteral("shot.png")));
     list.setMarked(img, true);
@@ -201,6 +210,7 @@ void TestBrowsing::samePatternAgainChangesNothing()
     FileList list;
     list.setPattern(startGraphicsPattern);
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     list.setMarked(1, true);
     list.setMarked(3, true);
     const QStringList items = itemsOf(list);
@@ -222,11 +232,13 @@ void TestBrowsing::refreshKeepsMarksAndShowsNewFiles()
     FileList list;
     list.setPattern(QStringLiteral("*.htm;*.html;*.shtml"));
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     list.markAll(); // index.HTML, page.htm, ssi.shtml
 
     m_dir->createFile(QStringLiteral("files/index.html"));
     QVERIFY(QFile::remove(m_files + QStringLiteral("/page.htm")));
     list.refresh();
+    QVERIFY(list.waitForRead());
     QCOMPARE(itemsOf(list), (QStringList{QStringLiteral("index.HTML"), QStringLiteral("index.html"),
                                          QStringLiteral("ssi.shtml")}));
     QCOMPARE(list.markedItems(), (QStringList{QStringLiteral("index.HTML"), QStringLiteral("ssi.shtml")}));
@@ -241,13 +253,16 @@ void TestBrowsing::folderChangeClearsMarks()
     FileList list;
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     list.markAll();
     list.setFolder(other);
+    QVERIFY(list.waitForRead());
     QCOMPARE(itemsOf(list), QStringList{QStringLiteral("IMG.JPG")});
     QVERIFY(list.markedItems().isEmpty());
 
     list.markAll();
     list.setFolder(other);
+    QVERIFY(list.waitForRead());
     QVERIFY(list.markedItems().isEmpty());
 }
 
@@ -277,6 +292,7 @@ void TestBrowsing::latestFolderWins()
     list.setFolder(m_files);
     list.refresh();
     list.setFolder(other);
+    QVERIFY(list.waitForRead());
     QCOMPARE(itemsOf(list), QStringList{QStringLiteral("only.jpg")});
     QTest::qWait(50);
     QCOMPARE(itemsOf(list), QStringList{QStringLiteral("only.jpg")});
@@ -285,6 +301,7 @@ void TestBrowsing::latestFolderWins()
     list.setMarked(0, true);
     list.refresh();
     list.refresh();
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.markedItems(), QStringList{QStringLiteral("only.jpg")});
 }
 
@@ -294,6 +311,7 @@ void TestBrowsing::clickTogglesOneMark()
     list.resize(200, 300);
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.count(), 8);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -315,6 +333,7 @@ void TestBrowsing::spaceTogglesCurrentItem()
     FileList list;
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.count(), 8);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -336,6 +355,7 @@ void TestBrowsing::doubleClickIsTwoClicks()
     FileList list;
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.count(), 8);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -359,6 +379,7 @@ void TestBrowsing::folderListShowsChainThenSubfolders()
     FolderList list;
     QSignalSpy changes(&list, &FolderList::pathChanged);
     list.setPath(base + QLatin1Char('/'));
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.path(), base);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toString(), base);
@@ -373,10 +394,12 @@ void TestBrowsing::folderListShowsChainThenSubfolders()
     QCOMPARE(folderEntries(list), expected);
 
     list.setPath(QStringLiteral("/"));
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.path(), QStringLiteral("/"));
     QCOMPARE(folderEntries(list).first(), QStringLiteral("/"));
     QCOMPARE(changes.count(), 2);
     list.setPath(QStringLiteral("/"));
+    QVERIFY(list.waitForRead());
     QCOMPARE(changes.count(), 2);
 }
 
@@ -386,6 +409,7 @@ void TestBrowsing::openingEntryMakesItCurrent()
     QVERIFY(QDir().mkpath(base + QStringLiteral("/inner/deeper")));
     FolderList list;
     list.setPath(base);
+    QVERIFY(list.waitForRead());
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
 
@@ -397,11 +421,13 @@ void TestBrowsing::openingEntryMakesItCurrent()
     QCOMPARE(list.path(), base);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(list.path(), base + QStringLiteral("/inner"));
+    QVERIFY(list.waitForRead());
 
     list.setFocus();
     list.setCurrentRow(int(folderEntries(list).indexOf(base + QStringLiteral("/inner/deeper"))));
     QTest::keyClick(&list, Qt::Key_Return);
     QCOMPARE(list.path(), base + QStringLiteral("/inner/deeper"));
+    QVERIFY(list.waitForRead());
 
     // Up the chain again to the folder that holds them.
     list.setCurrentRow(int(folderEntries(list).indexOf(base)));
@@ -415,8 +441,10 @@ void TestBrowsing::linkLoopDoesNotHang()
     QVERIFY(QFile::link(base, base + QStringLiteral("/again")));
     FolderList list;
     list.setPath(base);
+    QVERIFY(list.waitForRead());
     QVERIFY(folderEntries(list).contains(base + QStringLiteral("/again")));
     list.setPath(base + QStringLiteral("/again/again/again"));
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.path(), base + QStringLiteral("/again/again/again"));
     QCOMPARE(folderEntries(list).last(), base + QStringLiteral("/again/again/again/again"));
 }
@@ -427,27 +455,33 @@ void TestBrowsing::vanishedFolderGoesToNearestParent()
     QVERIFY(QDir().mkpath(base + QStringLiteral("/child/grandchild")));
     FolderList list;
     list.setPath(base);
+    QVERIFY(list.waitForRead());
     QVERIFY(QDir(base + QStringLiteral("/child")).removeRecursively());
 
-    // Opening the entry that vanished stays here and shows the subfolders as they are now.
+    // Opening the entry that vanished ends here again and shows the subfolders as they are now.
     QSignalSpy changes(&list, &FolderList::pathChanged);
     list.setPath(base + QStringLiteral("/child"));
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.path(), base);
-    QCOMPARE(changes.count(), 0);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.last().at(0).toString(), base);
     QVERIFY(!folderEntries(list).contains(base + QStringLiteral("/child")));
 
     // The folder shown itself vanished: opening anything below it lands on the nearest parent left.
     QVERIFY(QDir(base).removeRecursively());
+    changes.clear();
     list.setPath(base + QStringLiteral("/child/grandchild"));
+    QVERIFY(list.waitForRead());
     QCOMPARE(list.path(), m_dir->path());
-    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.last().at(0).toString(), m_dir->path());
 }
 
 void TestBrowsing::startOpensFolderOnItsDrive()
 {
-    FakeDrives drives;
-    drives.add(QStringLiteral("/"));
-    drives.add(m_files);
+    const auto drives = std::make_shared<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    drives->add(m_files);
     FakeMessageBoxes boxes;
     DriveList driveList;
     FolderList folderList;
@@ -457,6 +491,7 @@ void TestBrowsing::startOpensFolderOnItsDrive()
     QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
 
     browser.start(m_dir->path());
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(driveList.count(), 2);
     QCOMPARE(driveList.itemText(0), QStringLiteral("/"));
     QCOMPARE(driveList.drive(), QStringLiteral("/"));
@@ -467,6 +502,7 @@ void TestBrowsing::startOpensFolderOnItsDrive()
 
     // Choosing the other drive opens it at its root and lists its files.
     driveList.setCurrentIndex(1);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(driveList.drive(), m_files);
     QCOMPARE(folderList.path(), m_files);
     QCOMPARE(fileList.folder(), m_files);
@@ -478,9 +514,9 @@ void TestBrowsing::startOpensFolderOnItsDrive()
 void TestBrowsing::startOpensGivenFolderOnItsDrive()
 {
     const QString inner = m_files + QStringLiteral("/a.jpg");
-    FakeDrives drives;
-    drives.add(QStringLiteral("/"));
-    drives.add(m_dir->path());
+    const auto drives = std::make_shared<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    drives->add(m_dir->path());
     FakeMessageBoxes boxes;
     DriveList driveList;
     FolderList folderList;
@@ -490,6 +526,7 @@ void TestBrowsing::startOpensGivenFolderOnItsDrive()
     QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
 
     browser.start(m_files);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(driveList.drive(), m_dir->path());
     QCOMPARE(folderList.path(), m_files);
     QCOMPARE(fileList.folder(), m_files);
@@ -498,18 +535,21 @@ void TestBrowsing::startOpensGivenFolderOnItsDrive()
     QVERIFY(boxes.boxes().isEmpty());
 
     folderList.setPath(inner);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     driveList.setDrive(QStringLiteral("/"));
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(folderList.path(), QStringLiteral("/"));
     driveList.setDrive(m_dir->path());
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(folderList.path(), inner);
 }
 
 void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
 {
     const QString usb = m_dir->createFolder(QStringLiteral("usb"));
-    FakeDrives drives;
-    drives.add(QStringLiteral("/"));
-    drives.add(usb, DriveState::NotReady);
+    const auto drives = std::make_shared<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    drives->add(usb, DriveState::NotReady);
     FakeMessageBoxes boxes;
     DriveList driveList;
     FolderList folderList;
@@ -517,11 +557,14 @@ void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
     fileList.setPattern(graphicsPattern);
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
     browser.start(m_dir->path());
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     folderList.setPath(m_files);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     fileList.setMarked(0, true);
     QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
 
     driveList.setDrive(usb);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(boxes.boxes().size(), 1);
     QCOMPARE(boxes.boxes().at(0).kind, QStringLiteral("warning"));
     QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
@@ -533,24 +576,27 @@ void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
     QCOMPARE(folderList.path(), m_files);
     QCOMPARE(fileList.folder(), m_files);
     QCOMPARE(fileList.markedItems(), QStringList{QStringLiteral(".x.jpg")});
-    QCOMPARE(drives.driveOf(folderList.path()), driveList.drive());
+    QCOMPARE(drives->driveOf(folderList.path()), driveList.drive());
 }
 
 void TestBrowsing::driveFailureWarnsAndKeepsFolder()
 {
     const QString broken = m_dir->createFolder(QStringLiteral("broken"));
-    FakeDrives drives;
-    drives.add(QStringLiteral("/"));
-    drives.add(broken, DriveState::Failed);
+    const auto drives = std::make_shared<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    drives->add(broken, DriveState::Failed);
     FakeMessageBoxes boxes;
     DriveList driveList;
     FolderList folderList;
     FileList fileList;
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
     browser.start(m_dir->path());
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     folderList.setPath(m_files);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
 
     driveList.setDrive(broken);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(boxes.boxes().size(), 1);
     QCOMPARE(boxes.boxes().at(0).kind, QStringLiteral("warning"));
     QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
@@ -562,25 +608,28 @@ void TestBrowsing::driveFailureWarnsAndKeepsFolder()
 
 void TestBrowsing::folderOnAnotherDriveMovesDriveList()
 {
-    FakeDrives drives;
-    drives.add(QStringLiteral("/"));
-    drives.add(m_dir->path());
+    const auto drives = std::make_shared<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    drives->add(m_dir->path());
     FakeMessageBoxes boxes;
     DriveList driveList;
     FolderList folderList;
     FileList fileList;
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
     browser.start(m_dir->path());
-    const int queries = drives.stateQueries();
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
+    const int queries = drives->stateQueries();
     QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
 
     folderList.setPath(m_files);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(driveList.drive(), m_dir->path());
     QCOMPARE(fileList.folder(), m_files);
     QCOMPARE(driveChanges.count(), 0);
-    QCOMPARE(drives.stateQueries(), queries);
+    QCOMPARE(drives->stateQueries(), queries);
 
     folderList.setPath(QStringLiteral("/"));
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(driveList.drive(), QStringLiteral("/"));
     QVERIFY(boxes.boxes().isEmpty());
 }
@@ -589,21 +638,26 @@ void TestBrowsing::driveOpensOnLastFolderUsedOnIt()
 {
     const QString usb = m_dir->filePath(QStringLiteral("usb"));
     QVERIFY(QDir().mkpath(usb + QStringLiteral("/photos")));
-    FakeDrives drives;
-    drives.add(QStringLiteral("/"));
-    drives.add(usb);
+    const auto drives = std::make_shared<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    drives->add(usb);
     FakeMessageBoxes boxes;
     DriveList driveList;
     FolderList folderList;
     FileList fileList;
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
     browser.start(m_dir->path());
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
 
     driveList.setDrive(usb);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     folderList.setPath(usb + QStringLiteral("/photos"));
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     driveList.setDrive(QStringLiteral("/"));
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(folderList.path(), m_dir->path());
     driveList.setDrive(usb);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(folderList.path(), usb + QStringLiteral("/photos"));
     QCOMPARE(fileList.folder(), usb + QStringLiteral("/photos"));
 }
@@ -614,16 +668,18 @@ void TestBrowsing::drivesReadAgainWhenListOpens()
     const QString card = m_dir->filePath(QStringLiteral("card"));
     QVERIFY(QDir().mkpath(usb));
     QVERIFY(QDir().mkpath(card));
-    auto drives = std::make_unique<FakeDrives>();
+    const auto drives = std::make_shared<FakeDrives>();
     drives->add(QStringLiteral("/"));
     drives->add(usb);
     FakeMessageBoxes boxes;
     DriveList driveList;
     FolderList folderList;
     FileList fileList;
-    FolderBrowser browser(driveList, folderList, fileList, *drives, boxes);
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
     browser.start(m_dir->path());
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     driveList.setDrive(usb);
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(folderList.path(), usb);
 
     // A drive plugged in since shows up; the one shown stays.
@@ -631,16 +687,15 @@ void TestBrowsing::drivesReadAgainWhenListOpens()
     driveList.show();
     driveList.showPopup();
     driveList.hidePopup();
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(driveList.count(), 3);
     QCOMPARE(driveList.drive(), usb);
 
     // The drive shown was taken out: the list goes to the drive of the folder shown.
-    FakeDrives fewer;
-    fewer.add(QStringLiteral("/"));
-    fewer.add(card);
-    *drives = fewer;
+    drives->remove(usb);
     driveList.showPopup();
     driveList.hidePopup();
+    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
     QCOMPARE(driveList.count(), 2);
     QCOMPARE(driveList.drive(), QStringLiteral("/"));
     QCOMPARE(drives->driveOf(folderList.path()), driveList.drive());
