@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QList>
 #include <QString>
 
@@ -38,6 +39,10 @@ public:
 
     // The folder a drive opens on: its root, or the folder last used on it in this process.
     virtual QString currentFolder(const QString &rootPath) = 0;
+
+    // What the drive list shows for a drive, also before the list of drives is in: its root path in
+    // the system's form, unless the system names its drives otherwise.
+    virtual QString labelOf(const QString &rootPath) { return QDir::toNativeSeparators(rootPath); }
 };
 
 } // namespace platform

@@ -60,12 +60,12 @@ QList<Drive> SystemDrives::drives()
         if (seen.contains(root) || !QFileInfo(root).isDir())
             continue;
         seen.insert(root);
-        result.append({root, QDir::toNativeSeparators(root)});
+        result.append({root, labelOf(root)});
     }
     const QString systemRoot = QDir::rootPath();
     // In a chroot the root folder need not be a mount point of its own, yet it is always there.
     if (!seen.contains(systemRoot))
-        result.append({systemRoot, QDir::toNativeSeparators(systemRoot)});
+        result.append({systemRoot, labelOf(systemRoot)});
     std::sort(result.begin(), result.end(), [&](const Drive &a, const Drive &b) {
         const bool aFirst = a.rootPath.compare(systemRoot, pathCase()) == 0;
         const bool bFirst = b.rootPath.compare(systemRoot, pathCase()) == 0;
@@ -114,6 +114,11 @@ QString SystemDrives::driveOf(const QString &path)
 QString SystemDrives::startFolder()
 {
     return QDir::rootPath();
+}
+
+QString SystemDrives::labelOf(const QString &rootPath)
+{
+    return Drives::labelOf(rootPath);
 }
 
 QString SystemDrives::currentFolder(const QString &rootPath)

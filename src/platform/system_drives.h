@@ -19,6 +19,8 @@ public:
     // Windows: the drive's current folder as the system keeps it for the process. Elsewhere the
     // drive's root: the process never changes its working folder, so there is no other.
     QString currentFolder(const QString &rootPath) override;
+    // Windows: the drive letter and colon, "c:", as Windows shows it. Elsewhere the mount path.
+    QString labelOf(const QString &rootPath) override;
 
     // Where the window starts: "C:/" on Windows, or the system drive where there is no c:; the root
     // folder elsewhere.

@@ -54,7 +54,7 @@ QList<Drive> SystemDrives::drives()
     for (int i = 0; i < 26; ++i) {
         if (letters & (DWORD(1) << i)) {
             const QChar letter(char16_t(u'a' + i));
-            result.append({rootOf(letter), QString(letter) + QLatin1Char(':')}); // "c:", as Windows shows it
+            result.append({rootOf(letter), labelOf(rootOf(letter))});
         }
     }
     return result;
@@ -89,6 +89,14 @@ QString SystemDrives::driveOf(const QString &path)
 {
     const QChar letter = driveLetterOf(path);
     return letter.isNull() ? driveOf(startFolder()) : rootOf(letter);
+}
+
+QString SystemDrives::labelOf(const QString &rootPath)
+{
+    const QChar letter = driveLetterOf(rootPath);
+    if (letter.isNull())
+        return QDir::toNativeSeparators(rootPath);
+    return QString(letter.toLower()) + QLatin1Char(':');
 }
 
 QString SystemDrives::currentFolder(const QString &rootPath)

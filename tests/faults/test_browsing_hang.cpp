@@ -236,6 +236,9 @@ void TestBrowsingHang::runDuringHeldRefreshUsesWhatIsListed()
 
 void TestBrowsingHang::heldDrivesStopNothing()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the held drives are mount paths under \"/\", which Windows paths never start with");
+#endif
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     const QString usb = temporary.filePath(QStringLiteral("usb"));

@@ -7,6 +7,7 @@
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
 #include "support/fixed_clock.h"
+#include "support/settle_browsing.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
@@ -31,7 +32,7 @@ struct SystemDrivesWindow
     FakeShell shell;
     FakeFileDialog fileDialog;
     FakeColourDialog colourDialog;
-    platform::SystemDrives drives;
+    std::shared_ptr<platform::SystemDrives> drives = std::make_shared<platform::SystemDrives>();
     FixedClock clock;
     std::unique_ptr<Form1> window;
 
@@ -40,7 +41,10 @@ struct SystemDrivesWindow
         window =
             std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog, drives, clock},
                                     platform::SystemDrives::startFolder());
+        settle();
     }
+    // The lists read on threads of their own; each step below waits for them to be in.
+    void settle() const { QVERIFY(settleBrowsing({window.get()})); }
     DriveList *driveList() const { return window->findChild<DriveList *>(QStringLiteral("Drive1")); }
     FolderList *folders() const { return window->findChild<FolderList *>(QStringLiteral("Dir1")); }
     FileList *files() const { return window->findChild<FileList *>(QStringLiteral("File1")); }
@@ -86,6 +90,7 @@ void TestForm1Windows::foldersAreShownWithBackslashes()
     SystemDrivesWindow w;
 
     w.folders()->setPath(folder);
+    w.settle();
 
     QCOMPARE(w.folders()->item(0)->text(), QStringLiteral("c:\\"));
     for (int i = 0; i < w.folders()->count(); ++i) {
@@ -109,6 +114,7 @@ void TestForm1Windows::driveOpensOnItsCurrentFolder()
     const QString drive = current.left(2) + QLatin1Char('/');
 
     w.driveList()->setDrive(drive);
+    w.settle();
 
     QCOMPARE(w.driveList()->currentText(), current.left(2).toLower());
     QCOMPARE(w.folders()->path(), current);
@@ -130,6 +136,7 @@ void TestForm1Windows::driveNotReadyWarnsAndReturns()
     SystemDrivesWindow w;
 
     w.driveList()->setDrive(QStringLiteral("Q:/"));
+    w.settle();
 
     QCOMPARE(w.boxes.boxes().size(), 1);
     QCOMPARE(w.boxes.boxes().at(0).kind, QStringLiteral("warning"));

@@ -101,7 +101,7 @@ void FolderBrowser::start(const QString &folder)
     // folder first; until the list of drives is in, which waits on every drive there is, that drive
     // is the only one it holds.
     const QString root = m_drives->driveOf(folder);
-    m_driveList.setDrives({{root, QDir::toNativeSeparators(root)}});
+    m_driveList.setDrives({{root, m_drives->labelOf(root)}});
     m_driveList.showDrive(root);
     m_folderList.setPath(folder);
     rereadDrives();
