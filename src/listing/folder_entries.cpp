@@ -10,7 +10,12 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
         [&result](QStringView name, EntryKinds kind) {
             (kind == EntryKinds::Files ? result.files : result.folders).append(name.toString());
         },
-        nullptr, [&result](QByteArrayView name) { result.filesLeftOut.append(name.toByteArray()); });
+        nullptr,
+        [&result](QByteArrayView name, EntryKinds kind) {
+            (kind == EntryKinds::Files ? result.filesLeftOut : result.foldersLeftOut)
+                .append(name.toByteArray());
+        },
+        &result.failure);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -17,14 +18,17 @@
 namespace listing {
 
 bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
-                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
+                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut, QString *failure)
 {
     const bool wantFiles = wantsKind(kinds, EntryKinds::Files);
     const bool wantFolders = wantsKind(kinds, EntryKinds::Folders);
 
     DIR *dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    if (!dir) {
+        if (failure)
+            *failure = qt_error_string(errno);
         return false;
+    }
     const int dirFd = dirfd(dir);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     std::vector<QChar> text;
@@ -67,8 +71,8 @@ bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisi
 
         const QByteArrayView bytes(name, qsizetype(std::strlen(name)));
         if (!bytes.isValidUtf8()) {
-            if (isFile && wantFiles && leftOut)
-                leftOut(bytes);
+            if (leftOut)
+                leftOut(bytes, isFile ? EntryKinds::Files : EntryKinds::Folders);
             continue;
         }
         text.resize(size_t(decoder.requiredSpace(bytes.size())));
