@@ -49,7 +49,7 @@ private:
 
 // Writes the page into a temporary file beside the target and renames it over the target once it is
 // whole. Returns the reason of a failure, or the empty text.
-QString storePage(const QString &targetPath, const PageOptions &options)
+QString storePage(const QString &targetPath, const PageOptions &options, const QString &longDate)
 {
     QSaveFile file(targetPath);
     file.setDirectWriteFallback(false);
@@ -59,7 +59,7 @@ QString storePage(const QString &targetPath, const PageOptions &options)
         return file.errorString();
     {
         PageWriter writer(file);
-        writeDocument(writer, options, platform::todayLongDate());
+        writeDocument(writer, options, longDate);
         if (!writer.flush()) {
             file.cancelWriting();
             return writer.errorString();
@@ -70,21 +70,13 @@ QString storePage(const QString &targetPath, const PageOptions &options)
     return QString();
 }
 
-} // namespace
-
-QString pageTargetPath(const QString &folder, const QString &fileName)
+// The steps before the page is written: the background guard, the run's pattern, and the folder and
+// the marked files from the list.
+void takeEntries(PageOptions &options, RunHost &host)
 {
-    const QString name = fileName + QStringLiteral(".html");
-    return endsWithSeparator(folder) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
-bool GeneratePage(PageOptions &options, RunHost &host)
-{
-    BusyPointer busy(host);
-    const QString title = QString::fromLatin1(build::programTitle);
-
     if (options.useBackgroundImage && options.backgroundImagePath.isEmpty()) {
-        host.messageBoxes().warning(title, QStringLiteral("Вы не выбрали фоновый рисунок!"));
+        host.messageBoxes().warning(QString::fromLatin1(build::programTitle),
+                                    QStringLiteral("Вы не выбрали фоновый рисунок!"));
         options.useBackgroundImage = false;
         host.uncheckBackgroundImage();
     }
@@ -94,9 +86,33 @@ bool GeneratePage(PageOptions &options, RunHost &host)
         host.setListPattern(pattern);
     options.folder = host.listFolder();
     options.selectedEntries = host.markedItems();
+}
 
-    const QString targetPath = pageTargetPath(options.folder, options.fileName);
-    const QString failure = storePage(targetPath, options);
+} // namespace
+
+QString pathInFolder(const QString &folder, const QString &name)
+{
+    return endsWithSeparator(folder) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString pageTargetPath(const QString &folder, const QString &fileName)
+{
+    return pathInFolder(folder, fileName + QStringLiteral(".html"));
+}
+
+bool GeneratePage(PageOptions &options, RunHost &host)
+{
+    return GeneratePage(options, host, QString());
+}
+
+bool GeneratePage(PageOptions &options, RunHost &host, const QString &target)
+{
+    BusyPointer busy(host);
+    const QString title = QString::fromLatin1(build::programTitle);
+    takeEntries(options, host);
+
+    const QString targetPath = target.isEmpty() ? pageTargetPath(options.folder, options.fileName) : target;
+    const QString failure = storePage(targetPath, options, host.todayLongDate());
     busy.release();
 
     if (!failure.isEmpty()) {
@@ -111,4 +127,13 @@ bool GeneratePage(PageOptions &options, RunHost &host)
     if (options.openWhenDone)
         host.shell().open(targetPath);
     return true;
+}
+
+bool writePage(QIODevice &device, PageOptions &options, RunHost &host)
+{
+    BusyPointer busy(host);
+    takeEntries(options, host);
+    PageWriter writer(device);
+    writeDocument(writer, options, host.todayLongDate());
+    return writer.flush();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/long_date.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,9 @@ public:
 
     // Reads the file list again from its folder with the same pattern, keeping the marks.
     virtual void refreshList() = 0;
+
+    // Today's date in the user's long date format, for the date line.
+    virtual QString todayLongDate() { return platform::todayLongDate(); }
 
     // The message boxes the run shows.
     virtual platform::MessageBoxes &messageBoxes() = 0;
