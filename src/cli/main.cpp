@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+// orvanta-page: the window's pages from the command line, for one folder or a whole tree.
+#include "build_config.h"
+#include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/folder_identity.h"
+#include "cli/options_file.h"
+#include "cli/page_run.h"
+#include "platform/long_date.h"
+#include "platform/qt_translations.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace {
+
+int usageError(Console &console, const QString &text)
+{
+    console.message(text);
+    console.message(QStringLiteral("Подробнее: %1 --help").arg(QLatin1String(Console::programName)));
+    return 2;
+}
+
+// The program's arguments as texts; false, with the one at fault, when one is not UTF-8, since no
+// text of it would name the file or folder it stands for.
+bool readArguments(int argc, char *argv[], QStringList &arguments, QByteArray &badArgument)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    Q_UNUSED(badArgument);
+    arguments = QCoreApplication::arguments().mid(1);
+    return true;
+#else
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView bytes(argv[i]);
+        if (!bytes.isValidUtf8()) {
+            badArgument = bytes.toByteArray();
+            return false;
+        }
+        arguments.append(QString::fromUtf8(bytes));
+    }
+    return true;
+#endif
+}
+
+// Today's date in the long format, or the day that SOURCE_DATE_EPOCH gives, as reproducible builds
+// expect; false when that is not a count of seconds.
+bool todayText(QString &text)
+{
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    if (epoch.isEmpty()) {
+        text = platform::todayLongDate();
+        return true;
+    }
+    bool ok = false;
+    const qint64 seconds = epoch.toLongLong(&ok);
+    if (!ok || seconds < 0)
+        return false;
+    text = platform::longDate(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    platform::installRussianQtTexts(app);
+
+    QStringList arguments;
+    QByteArray badArgument;
+    {
+        Console console(false);
+        if (!readArguments(argc, argv, arguments, badArgument))
+            return usageError(
+                console,
+                QStringLiteral("параметр «%1» не в кодировке UTF-8").arg(QString::fromUtf8(badArgument)));
+    }
+
+    CommandLine line;
+    const QString error = line.parse(arguments);
+    Console console(line.recursive && !line.quiet);
+    if (!error.isEmpty())
+        return usageError(console, error);
+    if (line.help)
+        return Console::writeOut(CommandLine::helpText().toUtf8()) ? 0 : 1;
+    if (line.version) {
+        const QByteArray text = QByteArray(Console::programName) + ' ' + build::programVersion + '\n';
+        return Console::writeOut(text) ? 0 : 1;
+    }
+    if (line.printOptions)
+        return Console::writeOut(optionsFileText(line)) ? 0 : 1;
+
+    const FolderIdentity folder = FolderIdentity::ofTarget(line.options.folder);
+    if (folder.kind == FolderIdentity::Unreachable)
+        return usageError(console,
+                          QStringLiteral("нет папки «%1»: %2").arg(line.options.folder, folder.reason));
+    if (folder.kind != FolderIdentity::Folder)
+        return usageError(console, QStringLiteral("«%1» не папка").arg(line.options.folder));
+
+    QString longDate = line.dateText;
+    if (!line.dateGiven && !todayText(longDate))
+        return usageError(console, QStringLiteral("SOURCE_DATE_EPOCH «%1» не число секунд")
+                                       .arg(QString::fromUtf8(qgetenv("SOURCE_DATE_EPOCH"))));
+
+    PageRun run(line, console, longDate);
+    return run.run();
+}
