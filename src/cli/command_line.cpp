@@ -165,6 +165,10 @@ void addFieldOptions(std::vector<LongOption> &options)
                      for (const FileTypeEntry &entry : fileTypes) {
                          if (value.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
                              line.options.*f->fileType = entry.type;
+                             // As the type's button does in the window.
+                             line.options.namesAsLinks = entry.namesAsLinks;
+                             if (entry.namesAsLinks)
+                                 line.options.customImageSize = false;
                              return QString();
                          }
                      }
