@@ -9,7 +9,7 @@ CTEST       ?= ctest
 # Debian packages the build, the program and the tests need.
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev \
             qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick \
-            clang libclang-rt-14-dev libbenchmark-dev tree chromium nodejs npm
+            clang libclang-rt-14-dev libbenchmark-dev tree chromium nodejs npm groff-base
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
