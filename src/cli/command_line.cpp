@@ -240,12 +240,17 @@ std::vector<LongOption> buildOptions()
     options.push_back({QStringLiteral("include"), QStringLiteral("ШАБЛОН"),
                        QStringLiteral("только файлы, подходящие под шаблон (можно повторять)"),
                        [](CommandLine &line, const QString &value) {
+                           // An empty pattern would match every name.
+                           if (value.trimmed().isEmpty())
+                               return QStringLiteral("пустой шаблон для --include");
                            line.includes.append(value);
                            return QString();
                        }});
     options.push_back({QStringLiteral("exclude"), QStringLiteral("ШАБЛОН"),
                        QStringLiteral("без файлов, подходящих под шаблон (можно повторять)"),
                        [](CommandLine &line, const QString &value) {
+                           if (value.trimmed().isEmpty())
+                               return QStringLiteral("пустой шаблон для --exclude");
                            line.excludes.append(value);
                            return QString();
                        }});

@@ -105,5 +105,8 @@ int main(int argc, char *argv[])
                                        .arg(QString::fromUtf8(qgetenv("SOURCE_DATE_EPOCH"))));
 
     PageRun run(line, console, longDate);
-    return run.run();
+    const int code = run.run();
+    if (code == 2)
+        console.message(QStringLiteral("Подробнее: %1 --help").arg(QLatin1String(Console::programName)));
+    return code;
 }

@@ -51,11 +51,14 @@ QString readOptionsFile(const QString &path, CommandLine &line)
 
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(data, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
+    // Qt reads no text or number on its own as a document; such a file is JSON all the same, only
+    // not a record.
+    const bool objectStart = data.trimmed().startsWith('{');
+    if (parseError.error != QJsonParseError::NoError && objectStart)
         return QStringLiteral("«%1» не JSON: %2 (байт %3)")
             .arg(path, parseError.errorString())
             .arg(parseError.offset);
-    if (!json.isObject())
+    if (!objectStart || !json.isObject())
         return QStringLiteral("в «%1» не объект JSON: нужна запись {\"ключ\": значение, ...}").arg(path);
 
     const QJsonObject object = json.object();
