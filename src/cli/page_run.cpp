@@ -98,6 +98,15 @@ PageRun::Outcome PageRun::writeFolder(const QString &folder)
 
 PageRun::Outcome PageRun::storePage(PageOptions &options, const QString &target, qsizetype entries)
 {
+    if (m_line.output != QLatin1String("-") && !m_line.force && QFileInfo::exists(target) &&
+        !writtenByOrvanta(target)) {
+        m_console.message(
+            QStringLiteral(
+                "страница «%1» уже есть и написана не программой Orvanta; заменить её можно с --force")
+                .arg(target));
+        ++m_failed;
+        return Outcome::Failed;
+    }
     if (m_line.dryRun) {
         Console::writeOut(QString::number(entries).toUtf8() + '\t' + target.toUtf8() + '\n');
         ++m_written;
@@ -113,14 +122,6 @@ PageRun::Outcome PageRun::storePage(PageOptions &options, const QString &target,
         }
         ++m_written;
         return Outcome::Written;
-    }
-    if (!m_line.force && QFileInfo::exists(target) && !writtenByOrvanta(target)) {
-        m_console.message(
-            QStringLiteral(
-                "страница «%1» уже есть и написана не программой Orvanta; заменить её можно с --force")
-                .arg(target));
-        ++m_failed;
-        return Outcome::Failed;
     }
     if (!GeneratePage(options, m_host, target)) {
         ++m_failed;
