@@ -13,7 +13,7 @@ PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools lib
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run install bench clean node-deps fuzz screenshot
+.PHONY: all deps configure build test run install bench clean node-deps fuzz tsan screenshot dev-setup
 
 all: build
 
@@ -32,15 +32,25 @@ deps:
 	fi
 
 configure: deps
-	$(CMAKE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON
+	$(CMAKE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_WERROR=ON
 
 build: configure
 	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS)
 
-# The fuzz run comes first so that CTest's summary closes the output.
+# The fuzz run comes first; the ThreadSanitizer run follows the AddressSanitizer build's tests.
 test: build node-deps
 	$(MAKE) fuzz
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS)
+	$(MAKE) tsan
+
+# The tests labelled `tsan` (the folder reader's thread and the window that drives it) in a
+# ThreadSanitizer build of their own; Qt's own reports are suppressed in tests/tsan.supp.
+TSAN_DIR ?= build/tsan
+tsan: deps
+	$(CMAKE) -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_TSAN=ON -DORVANTA_WERROR=ON \
+	  -DORVANTA_BROWSER_TESTS=OFF
+	$(CMAKE) --build $(TSAN_DIR) -j $(JOBS) --target tsan_tests
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST) --output-on-failure -j $(JOBS) -L tsan
 
 # Node packages of the browser tests, installed from the committed lock file when they are missing
 # or the lock file changed since the last install.
@@ -59,7 +69,8 @@ FUZZ_TIME    ?= 20
 FUZZ_TARGETS := fuzz_html_color_from_hex fuzz_page_text fuzz_page_writer
 
 fuzz: deps
-	$(CMAKE) -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORVANTA_FUZZ=ON
+	$(CMAKE) -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORVANTA_FUZZ=ON \
+	  -DORVANTA_WERROR=ON
 	$(CMAKE) --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS) -- --no-print-directory
 	@set -e; work=$$(mktemp -d); trap 'rm -rf "$$work"' EXIT; \
 	mkdir -p $(FUZZ_DIR)/crashes; \
@@ -100,6 +111,10 @@ screenshot: deps
 	$(CMAKE) -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_BUILD_TESTS=OFF
 	$(CMAKE) --build $(RUN_DIR) -j $(JOBS)
 	tools/screenshot.sh $(RUN_DIR)/src/app/orvanta docs/screenshot.png
+
+# Shows the windows-1251 expected pages as text in git diff (the driver of .gitattributes).
+dev-setup:
+	git config diff.cp1251.textconv "iconv -f windows-1251 -t utf-8"
 
 clean:
 	rm -rf build

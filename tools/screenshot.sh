@@ -5,7 +5,9 @@ set -eu
 cd "$(dirname "$0")/.."
 program=${1:-build/run/src/app/orvanta}
 out=${2:-docs/screenshot.png}
-caption=${ORVANTA_CAPTION:-Orvanta v3.0}
+# The window's caption carries major.minor of the version in project() of the top CMakeLists.txt.
+version=$(sed -n 's/^project(Orvanta VERSION \([0-9]*\.[0-9]*\)\..*/\1/p' CMakeLists.txt)
+caption=${ORVANTA_CAPTION:-Orvanta v$version}
 mkdir -p "$(dirname "$out")"
 
 xvfb-run -a -s "-screen 0 800x600x24" sh -c '

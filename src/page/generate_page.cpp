@@ -8,22 +8,12 @@
 #include "page/run_host.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
+#include "platform/path_separator.h"
 #include "platform/shell.h"
 
 #include <QSaveFile>
 
 namespace {
-
-bool endsWithSeparator(const QString &folder)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return true;
-#ifdef Q_OS_WIN
-    if (folder.endsWith(QLatin1Char('\\')))
-        return true;
-#endif
-    return false;
-}
 
 // Keeps the busy pointer up until the run puts it back, on every path out of the run.
 class BusyPointer
@@ -92,7 +82,9 @@ void takeEntries(PageOptions &options, RunHost &host)
 
 QString pathInFolder(const QString &folder, const QString &name)
 {
-    return endsWithSeparator(folder) ? folder + name : folder + QLatin1Char('/') + name;
+    if (platform::endsWithPathSeparator(folder))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
 }
 
 QString pageTargetPath(const QString &folder, const QString &fileName)

@@ -1,17 +1,13 @@
 #include "platform/system_drives.h"
 
+#include "platform/system_drives_os.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <dirent.h>
-#endif
 
 namespace platform {
 
@@ -25,15 +21,6 @@ bool isPseudoFileSystem(const QByteArray &type)
                                             "pstore",  "bpf",         "configfs", "fusectl",  "hugetlbfs",
                                             "autofs",  "binfmt_misc", "nsfs",     "efivarfs", "rpc_pipefs"};
     return pseudo.contains(type);
-}
-
-Qt::CaseSensitivity pathCase()
-{
-#ifdef Q_OS_WIN
-    return Qt::CaseInsensitive;
-#else
-    return Qt::CaseSensitive;
-#endif
 }
 
 bool holds(const QString &root, const QString &path)
@@ -77,24 +64,9 @@ QList<Drive> SystemDrives::drives()
 
 DriveState SystemDrives::state(const QString &rootPath)
 {
-#ifdef Q_OS_UNIX
-    DIR *dir = opendir(QFile::encodeName(rootPath).constData());
-    if (!dir) {
-        switch (errno) {
-#ifdef ENOMEDIUM
-        case ENOMEDIUM:
-#endif
-        case ENXIO:
-        case ENODEV:
-        case EIO:
-        case ENOENT: // the mount folder itself has gone with the device
-            return DriveState::NotReady;
-        default:
-            return DriveState::Failed;
-        }
-    }
-    closedir(dir);
-#endif
+    const DriveState opened = rootOpenState(rootPath);
+    if (opened != DriveState::Ready)
+        return opened;
     // The system's root cannot be unmounted or lack a medium, whatever the mount table shows of it.
     if (QDir::cleanPath(rootPath).compare(QDir::rootPath(), pathCase()) == 0)
         return DriveState::Ready;
@@ -104,11 +76,7 @@ DriveState SystemDrives::state(const QString &rootPath)
     // Unmounted since the list was read: the folder is there but belongs to another file system now.
     if (QDir::cleanPath(volume.rootPath()).compare(QDir::cleanPath(rootPath), pathCase()) != 0)
         return DriveState::NotReady;
-#ifndef Q_OS_UNIX
-    if (!QDir(rootPath).isReadable())
-        return DriveState::Failed;
-#endif
-    return DriveState::Ready;
+    return mountedRootState(rootPath);
 }
 
 QString SystemDrives::driveOf(const QString &path)

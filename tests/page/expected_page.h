@@ -24,13 +24,20 @@ inline QByteArray windows1251(const QString &text)
 }
 
 // The expected page of that name, adjusted to this build's version and credit link; empty when missing.
+// make_expected_pages.py beside this file writes the pages.
 inline QByteArray expectedPage(const QString &name)
 {
     QFile file(qEnvironmentVariable("ORVANTA_TEST_DATA") + QLatin1Char('/') + name + QStringLiteral(".html"));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     QByteArray bytes = file.readAll();
-    bytes.replace("Orvanta v3.0.26\">", QByteArray("Orvanta v") + build::programVersion + "\">");
+    // The generator line carries the version the pages were written with; this build's takes its place.
+    const QByteArray generator = "<meta name=\"GENERATOR\" content=\"";
+    const qsizetype line = bytes.indexOf(generator);
+    const qsizetype end = line < 0 ? -1 : bytes.indexOf("\">", line);
+    const qsizetype version = end < 0 ? -1 : bytes.lastIndexOf(" v", end);
+    if (version > line)
+        bytes.replace(version + 2, end - version - 2, build::programVersion);
     bytes.replace("<a href=\"https://kelvane.example/orvanta/\" target=\"_blank\">",
                   QByteArray("<a href=\"") + windows1251(QString::fromUtf8(build::creditLinkAddress)) +
                       "\" target=\"_blank\">");

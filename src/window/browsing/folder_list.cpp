@@ -32,7 +32,9 @@ QString nameOf(const QString &path)
 
 QString childOf(const QString &folder, const QString &name)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
 }
 
 QString cleanAbsolute(const QString &path)

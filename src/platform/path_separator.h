@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Whether the folder path ends with a separator of this system's paths: '/' everywhere, and '\' too on
+// Windows. Each system has its own source file for it.
+bool endsWithPathSeparator(const QString &path);
+
+} // namespace platform
