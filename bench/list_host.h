@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/run_host.h"
+#include "platform/system_clock.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
 #include "window/browsing/file_list.h"
@@ -19,9 +20,11 @@ public:
     void refreshList() override { m_list.refresh(); }
     platform::MessageBoxes &messageBoxes() override { return m_boxes; }
     platform::Shell &shell() override { return m_shell; }
+    platform::Clock &clock() override { return m_clock; }
 
 private:
     FileList &m_list;
     FakeMessageBoxes m_boxes;
     FakeShell m_shell;
+    platform::SystemClock m_clock;
 };

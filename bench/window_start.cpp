@@ -8,6 +8,7 @@
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
+#include "platform/system_clock.h"
 #include "platform/system_drives.h"
 #include "window/browsing/file_list.h"
 #include "window/form1.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -26,15 +28,18 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setDesktopFileName(QStringLiteral("orvanta"));
 
-    platform::QtMessageBoxes messageBoxes;
+    // The boxes and dialogs are shown over the window, which is made after them.
+    std::unique_ptr<Form1> form;
+    const platform::ParentWindow parent = [&form]() -> QWidget * { return form.get(); };
+    platform::QtMessageBoxes messageBoxes(parent);
     platform::DesktopShell shell;
-    platform::QtFileDialog fileDialog;
-    platform::QtColourDialog colourDialog;
+    platform::QtFileDialog fileDialog(parent);
+    platform::QtColourDialog colourDialog(parent);
     platform::SystemDrives drives;
-    Form1 window({messageBoxes, shell, fileDialog, colourDialog, drives});
-    messageBoxes.setParent(&window);
-    fileDialog.setParent(&window);
-    colourDialog.setParent(&window);
+    platform::SystemClock clock;
+    form =
+        std::make_unique<Form1>(WindowServices{messageBoxes, shell, fileDialog, colourDialog, drives, clock});
+    Form1 &window = *form;
     window.show();
 
     const QByteArray size = QByteArray::number(window.width()) + 'x' + QByteArray::number(window.height());

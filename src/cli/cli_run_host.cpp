@@ -5,9 +5,9 @@
 
 #include <QSet>
 
-CliRunHost::CliRunHost(Console &console, platform::Shell &shell, const FileSelection &selection,
-                       const QString &longDate)
-    : m_boxes(console), m_shell(shell), m_selection(selection), m_longDate(longDate)
+CliRunHost::CliRunHost(Console &console, platform::Shell &shell, platform::Clock &clock,
+                       const FileSelection &selection, const std::optional<QString> &dateText)
+    : m_boxes(console), m_shell(shell), m_clock(clock), m_selection(selection), m_dateText(dateText)
 {
 }
 

@@ -5,6 +5,8 @@
 #include "listing/folder_listing.h"
 #include "page/run_host.h"
 
+#include <optional>
+
 class Console;
 class FileSelection;
 
@@ -13,8 +15,9 @@ class FileSelection;
 class CliRunHost : public RunHost
 {
 public:
-    CliRunHost(Console &console, platform::Shell &shell, const FileSelection &selection,
-               const QString &longDate);
+    // dateText, when given, is the date line's text instead of the clock's day.
+    CliRunHost(Console &console, platform::Shell &shell, platform::Clock &clock,
+               const FileSelection &selection, const std::optional<QString> &dateText);
 
     // Lists the folder with the pattern, as the file list shows it once its file type is chosen.
     const listing::FolderListing &list(const QString &folder, const QString &pattern);
@@ -25,15 +28,17 @@ public:
     QString listFolder() const override { return m_folder; }
     QStringList markedItems() const override { return m_marked; }
     void refreshList() override {}
-    QString todayLongDate() override { return m_longDate; }
+    platform::Clock &clock() override { return m_clock; }
+    QString dateLineText() override { return m_dateText ? *m_dateText : RunHost::dateLineText(); }
     platform::MessageBoxes &messageBoxes() override { return m_boxes; }
     platform::Shell &shell() override { return m_shell; }
 
 private:
     ConsoleMessageBoxes m_boxes;
     platform::Shell &m_shell;
+    platform::Clock &m_clock;
     const FileSelection &m_selection;
-    QString m_longDate;
+    std::optional<QString> m_dateText;
     QString m_folder;
     QString m_pattern;
     listing::FolderListing m_listing;

@@ -6,11 +6,13 @@
 #include "cli/folder_identity.h"
 #include "cli/options_file.h"
 #include "cli/page_run.h"
-#include "platform/long_date.h"
+#include "cli/source_date_clock.h"
 #include "platform/qt_translations.h"
+#include "platform/system_clock.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
+
+#include <optional>
 
 namespace {
 
@@ -42,23 +44,6 @@ bool readArguments(int argc, char *argv[], QStringList &arguments, QByteArray &b
     }
     return true;
 #endif
-}
-
-// Today's date in the long format, or the day that SOURCE_DATE_EPOCH gives, as reproducible builds
-// expect; false when that is not a count of seconds.
-bool todayText(QString &text)
-{
-    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
-    if (epoch.isEmpty()) {
-        text = platform::todayLongDate();
-        return true;
-    }
-    bool ok = false;
-    const qint64 seconds = epoch.toLongLong(&ok);
-    if (!ok || seconds < 0)
-        return false;
-    text = platform::longDate(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date());
-    return true;
 }
 
 } // namespace
@@ -99,12 +84,19 @@ int main(int argc, char *argv[])
     if (folder.kind != FolderIdentity::Folder)
         return usageError(console, QStringLiteral("«%1» не папка").arg(line.options.folder));
 
-    QString longDate = line.dateText;
-    if (!line.dateGiven && !todayText(longDate))
-        return usageError(console, QStringLiteral("SOURCE_DATE_EPOCH «%1» не число секунд")
-                                       .arg(QString::fromUtf8(qgetenv("SOURCE_DATE_EPOCH"))));
+    platform::SystemClock systemClock;
+    std::optional<SourceDateClock> sourceDate;
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    if (!epoch.isEmpty()) {
+        QDate day;
+        if (!SourceDateClock::read(epoch, day))
+            return usageError(
+                console,
+                QStringLiteral("SOURCE_DATE_EPOCH «%1» не число секунд").arg(QString::fromUtf8(epoch)));
+        sourceDate.emplace(day);
+    }
 
-    PageRun run(line, console, longDate);
+    PageRun run(line, console, sourceDate ? static_cast<platform::Clock &>(*sourceDate) : systemClock);
     const int code = run.run();
     if (code == 2)
         console.message(QStringLiteral("Подробнее: %1 --help").arg(QLatin1String(Console::programName)));

@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-PageRun::PageRun(const CommandLine &line, Console &console, const QString &longDate)
-    : m_line(line), m_console(console), m_selection(line), m_host(console, m_shell, m_selection, longDate)
+PageRun::PageRun(const CommandLine &line, Console &console, platform::Clock &clock)
+    : m_line(line), m_console(console), m_selection(line),
+      m_host(console, m_shell, clock, m_selection,
+             line.dateGiven ? std::optional<QString>(line.dateText) : std::nullopt)
 {
 }
 

@@ -15,7 +15,7 @@ struct CommandLine;
 class PageRun
 {
 public:
-    PageRun(const CommandLine &line, Console &console, const QString &longDate);
+    PageRun(const CommandLine &line, Console &console, platform::Clock &clock);
 
     // 0 when every page was written (or, with --dry-run, listed), 1 when some page failed, 2 when a
     // NAME is not in the folder's list.

@@ -6,6 +6,7 @@
 #include "page/page_options.h"
 #include "page/page_writer.h"
 #include "page/run_host.h"
+#include "platform/clock.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
 #include "platform/path_separator.h"
@@ -104,7 +105,7 @@ bool GeneratePage(PageOptions &options, RunHost &host, const QString &target)
     takeEntries(options, host);
 
     const QString targetPath = target.isEmpty() ? pageTargetPath(options.folder, options.fileName) : target;
-    const QString failure = storePage(targetPath, options, host.todayLongDate());
+    const QString failure = storePage(targetPath, options, host.dateLineText());
     busy.release();
 
     if (!failure.isEmpty()) {
@@ -126,6 +127,6 @@ bool writePage(QIODevice &device, PageOptions &options, RunHost &host)
     BusyPointer busy(host);
     takeEntries(options, host);
     PageWriter writer(device);
-    writeDocument(writer, options, host.todayLongDate());
+    writeDocument(writer, options, host.dateLineText());
     return writer.flush();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/long_date.h"
 
 #include <QString>
@@ -35,12 +36,16 @@ public:
     // Reads the file list again from its folder with the same pattern, keeping the marks.
     virtual void refreshList() = 0;
 
-    // Today's date in the user's long date format, for the date line.
-    virtual QString todayLongDate() { return platform::todayLongDate(); }
-
     // The message boxes the run shows.
     virtual platform::MessageBoxes &messageBoxes() = 0;
 
     // The system's "open" action for the finished page.
     virtual platform::Shell &shell() = 0;
+
+    // The clock that gives the date line its date.
+    virtual platform::Clock &clock() = 0;
+
+    // The text of the date line: the clock's day in the user's long date format. A host that was given
+    // a text of its own for the line gives that instead.
+    virtual QString dateLineText() { return platform::longDate(clock().today()); }
 };

@@ -9,9 +9,4 @@ QString longDate(const QDate &date)
     return QLocale::system().toString(date, QLocale::LongFormat);
 }
 
-QString todayLongDate()
-{
-    return longDate(QDate::currentDate());
-}
-
 } // namespace platform

@@ -8,7 +8,4 @@ namespace platform {
 // The date in the user's long date format, as the system locale defines it.
 QString longDate(const QDate &date);
 
-// Today's date in the user's long date format.
-QString todayLongDate();
-
 } // namespace platform

@@ -55,7 +55,7 @@ QLineEdit *addHiddenCode(QWidget *parent, const char *name, const QString &text,
 
 } // namespace
 
-Form1::Form1(const WindowServices &services, QWidget *parent)
+Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services)
@@ -108,14 +108,14 @@ Form1::Form1(const WindowServices &services, QWidget *parent)
     m_browser = new FolderBrowser(m_filesTab->drives(), m_filesTab->folders(), files, m_services.drives,
                                   m_services.messageBoxes, this);
     m_runHost = std::make_unique<WindowRunHost>(m_settingsTab->backgroundImage(), files,
-                                                m_services.messageBoxes, m_services.shell);
+                                                m_services.messageBoxes, m_services.shell, m_services.clock);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::currentTabChanged);
     m_tabs->setCurrentIndex(0);
     currentTabChanged(0);
     m_tabs->setFocus();
 
-    m_browser->start();
+    m_browser->start(startFolder);
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -2,6 +2,7 @@
 
 #include "window/window_services.h"
 
+#include <QDir>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -31,7 +32,9 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form1(const WindowServices &services, QWidget *parent = nullptr);
+    // The lists start on startFolder, or on the nearest folder above it that exists.
+    explicit Form1(const WindowServices &services, const QString &startFolder = QDir::rootPath(),
+                   QWidget *parent = nullptr);
     ~Form1() override;
 
     // A fresh record filled from the controls, as the create button takes it.

@@ -6,8 +6,8 @@
 #include <QCheckBox>
 
 WindowRunHost::WindowRunHost(QCheckBox &backgroundImage, FileList &files, platform::MessageBoxes &boxes,
-                             platform::Shell &shell)
-    : m_backgroundImage(backgroundImage), m_files(files), m_boxes(boxes), m_shell(shell)
+                             platform::Shell &shell, platform::Clock &clock)
+    : m_backgroundImage(backgroundImage), m_files(files), m_boxes(boxes), m_shell(shell), m_clock(clock)
 {
 }
 

@@ -10,7 +10,7 @@ class WindowRunHost : public RunHost
 {
 public:
     WindowRunHost(QCheckBox &backgroundImage, FileList &files, platform::MessageBoxes &boxes,
-                  platform::Shell &shell);
+                  platform::Shell &shell, platform::Clock &clock);
     // Puts the normal pointer back should a run end without doing so.
     ~WindowRunHost() override;
     WindowRunHost(const WindowRunHost &) = delete;
@@ -24,6 +24,7 @@ public:
     void refreshList() override;
     platform::MessageBoxes &messageBoxes() override { return m_boxes; }
     platform::Shell &shell() override { return m_shell; }
+    platform::Clock &clock() override { return m_clock; }
 
     bool isBusy() const { return m_busy; }
 
@@ -32,5 +33,6 @@ private:
     FileList &m_files;
     platform::MessageBoxes &m_boxes;
     platform::Shell &m_shell;
+    platform::Clock &m_clock;
     bool m_busy = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace platform {
+class Clock;
 class ColourDialog;
 class Drives;
 class FileDialog;
@@ -16,4 +17,5 @@ struct WindowServices
     platform::FileDialog &fileDialog;
     platform::ColourDialog &colourDialog;
     platform::Drives &drives;
+    platform::Clock &clock;
 };

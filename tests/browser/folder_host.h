@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/run_host.h"
+#include "platform/system_clock.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
 
@@ -38,6 +39,7 @@ public:
     void refreshList() override {}
     platform::MessageBoxes &messageBoxes() override { return m_boxes; }
     platform::Shell &shell() override { return m_shell; }
+    platform::Clock &clock() override { return m_clock; }
 
     const FakeMessageBoxes &boxes() const { return m_boxes; }
     const FakeShell &fakeShell() const { return m_shell; }
@@ -49,4 +51,5 @@ private:
     bool m_choiceGiven;
     FakeMessageBoxes m_boxes;
     FakeShell m_shell;
+    platform::SystemClock m_clock;
 };

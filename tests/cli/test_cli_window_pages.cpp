@@ -4,16 +4,13 @@
 #include "cli_process.h"
 #include "page/file_types.h"
 #include "page/page_option_fields.h"
-#include "window/browsing/folder_list.h"
-#include "window/form1_fixture.h"
+#include "support/read_all.h"
+#include "support/test_folder.h"
+#include "support/window_fixture.h"
 
+#include <QDateTime>
 #include <QLineEdit>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -69,11 +66,9 @@ const char *const fixtureNames[] = {
 
 QByteArray readAndRemove(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(path))
         return QByteArray("no page at ") + path.toUtf8();
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray bytes = readAll(path);
     QFile::remove(path);
     return bytes;
 }
@@ -110,26 +105,19 @@ private:
     QByteArray windowPage(const QVariantMap &record);
     QByteArray cliPage(const QVariantMap &record, QString &errors);
 
-    QTemporaryDir m_folder;
-    QTemporaryDir m_resources;
+    TestFolder m_folder;
+    TestFolder m_resources;
+    QDate m_today;
 };
 
 void TestCliWindowPages::initTestCase()
 {
-    QVERIFY(m_folder.isValid() && m_resources.isValid());
-    for (const char *name : fixtureNames) {
-        QFile file(m_folder.filePath(QString::fromUtf8(name)));
-        QVERIFY2(file.open(QIODevice::WriteOnly), name);
-    }
+    for (const char *name : fixtureNames)
+        m_folder.createFile(QString::fromUtf8(name));
     // A name that is not UTF-8: neither lists it, and both go on.
-    const QByteArray bad = QFile::encodeName(m_folder.path()) + "/bad\xff.jpg";
-    const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
-    QVERIFY(fd >= 0);
-    ::close(fd);
-    for (const char *name : {"sky 1.jpg", "loop&.mid"}) {
-        QFile file(m_resources.filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    m_folder.createFileByBytes("bad\xff.jpg");
+    m_resources.createFiles({QStringLiteral("sky 1.jpg"), QStringLiteral("loop&.mid")});
+    m_today = WindowFixture().clock.today();
 }
 
 void TestCliWindowPages::samePage_data()
@@ -178,7 +166,7 @@ void TestCliWindowPages::samePage_data()
 
 QByteArray TestCliWindowPages::windowPage(const QVariantMap &record)
 {
-    Form1Fixture f;
+    WindowFixture f;
     f.click(QStringLiteral("Check15")); // nothing to open
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
 
@@ -258,7 +246,12 @@ QByteArray TestCliWindowPages::cliPage(const QVariantMap &record, QString &error
             break;
         }
     }
-    const CliRun run = runCli(arguments << m_folder.path());
+    // The window's clock stands still on its day; orvanta-page is given the same day as reproducible
+    // builds give it.
+    QProcessEnvironment environment = cliEnvironment();
+    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"),
+                       QString::number(QDateTime(m_today, QTime(12, 0), Qt::UTC).toSecsSinceEpoch()));
+    const CliRun run = runCli(arguments << m_folder.path(), environment);
     errors = run.err;
     if (run.crashed || run.exitCode != 0)
         return QByteArray("orvanta-page failed: ") + run.err.toUtf8();

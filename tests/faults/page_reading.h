@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser_reading.h"
+#include "support/browser_reading.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -2,18 +2,13 @@
 // list, and the user is told which, once per folder opened.
 #include "support/fake_drives.h"
 #include "support/fake_message_boxes.h"
+#include "support/test_folder.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_browser.h"
 #include "window/browsing/folder_list.h"
 
-#include <QFile>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 class TestBrowsingFaults : public QObject
 {
@@ -25,22 +20,11 @@ private slots:
 
 void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QByteArray base = QFile::encodeName(folder.path());
-    QList<QByteArray> paths = {base + "/good.jpg", base + "/bad\xff.jpg"};
+    TestFolder folder;
+    folder.createFile(QStringLiteral("good.jpg"));
+    folder.createFileByBytes("bad\xff.jpg");
     for (int i = 0; i < 12; ++i)
-        paths.append(base + "/many-" + QByteArray::number(i).rightJustified(2, '0') + "-\xe9.jpg");
-    // QTemporaryDir cannot remove what no text names; these go by their bytes.
-    const auto remove = qScopeGuard([&] {
-        for (const QByteArray &path : paths)
-            ::unlink(path.constData());
-    });
-    for (const QByteArray &path : paths) {
-        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
-        QVERIFY(fd >= 0);
-        ::close(fd);
-    }
+        folder.createFileByBytes("many-" + QByteArray::number(i).rightJustified(2, '0') + "-\xe9.jpg");
 
     FakeDrives drives;
     drives.add(QStringLiteral("/"));
@@ -50,7 +34,8 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
     FileList fileList;
     fileList.setPattern(QStringLiteral("*.jpg"));
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start();
+    const TestFolder start;
+    browser.start(start.path());
     boxes.clear();
 
     folderList.setPath(folder.path());

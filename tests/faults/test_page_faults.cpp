@@ -7,6 +7,7 @@
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
+#include "support/read_all.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -31,12 +32,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Long names, so a few thousand entries make a page far larger than a small disk.
@@ -147,7 +142,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
         if (fault == Fault::TargetIsFolder)
             QVERIFY(QFileInfo(target).isDir());
         else if (fault != Fault::NameTooLong && fault != Fault::ReadOnlyFolderNoPage)
-            QCOMPARE(readFile(target), earlierPage);
+            QCOMPARE(readAll(target), earlierPage);
     }
 
     const QList<FakeMessageBoxes::Box> &boxes = host->boxes().boxes();
@@ -176,7 +171,7 @@ void TestPageFaults::emptyFileNameWritesDotHtml()
 
     const QString target = folder.filePath(QStringLiteral(".html"));
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral(".html")});
-    const QByteArray page = readFile(target);
+    const QByteArray page = readAll(target);
     QVERIFY(page.startsWith("<html>\r\n<head>\r\n"));
     QVERIFY(page.endsWith("</body>\r\n</html>\r\n"));
     QCOMPARE(host.boxes().boxes().size(), 1);

@@ -2,99 +2,20 @@
 // told in a warning, and a page claimed as done is whole and holds exactly the files listed.
 #include "faults/page_reading.h"
 #include "faults/tmpfs_mount.h"
-#include "support/fake_colour_dialog.h"
-#include "support/fake_drives.h"
-#include "support/fake_file_dialog.h"
-#include "support/fake_message_boxes.h"
-#include "support/fake_shell.h"
-#include "window/browsing/drive_list.h"
-#include "window/browsing/file_list.h"
-#include "window/browsing/folder_list.h"
-#include "window/form1.h"
+#include "support/read_all.h"
+#include "support/test_folder.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <memory>
 
 namespace {
-
-// The window over scripted services, with the drive "/" and any others the test adds first.
-struct Window
-{
-    FakeMessageBoxes boxes;
-    FakeShell shell;
-    FakeFileDialog fileDialog;
-    FakeColourDialog colourDialog;
-    FakeDrives drives;
-    std::unique_ptr<Form1> form;
-
-    explicit Window(const QList<QPair<QString, platform::DriveState>> &otherDrives = {})
-    {
-        drives.add(QStringLiteral("/"));
-        for (const auto &drive : otherDrives)
-            drives.add(drive.first, drive.second);
-        form = std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog, drives});
-        form->findChild<QTabWidget *>(QStringLiteral("tab4"))->setCurrentIndex(0);
-    }
-
-    template <typename T> T *control(const char *name) const
-    {
-        T *found = form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    FolderList *folders() const { return control<FolderList>("Dir1"); }
-    FileList *files() const { return control<FileList>("File1"); }
-    DriveList *driveList() const { return control<DriveList>("Drive1"); }
-
-    void open(const QString &folder) const { folders()->setPath(folder); }
-    void selectAll() const { control<QAbstractButton>("Command2")->click(); }
-    void create() const
-    {
-        QAbstractButton *button = control<QAbstractButton>("Command1");
-        QVERIFY(button->isEnabled());
-        button->click();
-    }
-    QStringList items() const
-    {
-        QStringList names;
-        for (int i = 0; i < files()->count(); ++i)
-            names.append(files()->item(i));
-        return names;
-    }
-    // The boxes shown since the last call.
-    QList<FakeMessageBoxes::Box> takeBoxes()
-    {
-        const QList<FakeMessageBoxes::Box> shown = boxes.boxes();
-        boxes.clear();
-        return shown;
-    }
-};
-
-bool createFile(const QByteArray &path)
-{
-    const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, "x", 1) == 1;
-    return ::close(fd) == 0 && written;
-}
-
-bool createFile(const QString &path)
-{
-    return createFile(QFile::encodeName(path));
-}
 
 QStringList linkedFiles(const QString &pagePath)
 {
@@ -105,7 +26,7 @@ QStringList linkedFiles(const QString &pagePath)
 }
 
 // The run stored its page: a whole one, announced once, and the pointer is normal again.
-void verifyStored(Window &window, const QString &page)
+void verifyStored(WindowFixture &window, const QString &page)
 {
     const QList<FakeMessageBoxes::Box> shown = window.takeBoxes();
     QCOMPARE(shown.size(), 1);
@@ -135,22 +56,14 @@ private slots:
 // list leaves it out and says which, and the page holds the other files.
 void TestWindowFaults::namesNotInUtf8AreLeftOutWithAWarning()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QByteArray base = QFile::encodeName(folder.path());
-    // QTemporaryDir cannot remove what no text names; these go by their bytes.
-    const QList<QByteArray> badNames = {base + "/bad\xff\xfe.jpg", base + "/cp1251-\xf4\xee\xf2\xee.jpg",
-                                        base + "/cut\xd0.jpg"};
-    const auto removeBad = qScopeGuard([&] {
-        for (const QByteArray &path : badNames)
-            ::unlink(path.constData());
-    });
-    QVERIFY(createFile(base + "/good.jpg"));
-    QVERIFY(createFile(base + "/\xd0\xb5\xd0\xbb\xd0\xba\xd0\xb0.jpg")); // "елка" in UTF-8
-    for (const QByteArray &path : badNames)
-        QVERIFY(createFile(path));
+    TestFolder folder;
+    folder.createFile(QStringLiteral("good.jpg"), "x");
+    folder.createFile(QStringLiteral("елка.jpg"), "x");
+    for (const QByteArray &name : {QByteArray("bad\xff\xfe.jpg"), QByteArray("cp1251-\xf4\xee\xf2\xee.jpg"),
+                                   QByteArray("cut\xd0.jpg")})
+        folder.createFileByBytes(name, "x");
 
-    Window window;
+    WindowFixture window;
     window.takeBoxes();
     window.open(folder.path());
 
@@ -177,14 +90,11 @@ void TestWindowFaults::namesNotInUtf8AreLeftOutWithAWarning()
 
 void TestWindowFaults::folderVanishesWhileShown()
 {
-    QTemporaryDir temporary;
-    QVERIFY(temporary.isValid());
-    const QString folder = temporary.filePath(QStringLiteral("photos"));
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(createFile(folder + QStringLiteral("/a.jpg")));
-    QVERIFY(createFile(folder + QStringLiteral("/b.png")));
+    TestFolder temporary;
+    const QString folder = temporary.createFolder(QStringLiteral("photos"));
+    temporary.createFiles({QStringLiteral("photos/a.jpg"), QStringLiteral("photos/b.png")}, "x");
 
-    Window window;
+    WindowFixture window;
     window.open(folder);
     window.selectAll();
     window.takeBoxes();
@@ -204,9 +114,8 @@ void TestWindowFaults::folderVanishesWhileShown()
     QVERIFY(QApplication::overrideCursor() == nullptr);
 
     // The window goes on: the next folder and the next page work.
-    const QString next = temporary.filePath(QStringLiteral("next"));
-    QVERIFY(QDir().mkpath(next));
-    QVERIFY(createFile(next + QStringLiteral("/c.jpg")));
+    const QString next = temporary.createFolder(QStringLiteral("next"));
+    temporary.createFile(QStringLiteral("next/c.jpg"), "x");
     window.open(next);
     QCOMPARE(window.folders()->path(), next);
     window.selectAll();
@@ -230,10 +139,8 @@ void TestWindowFaults::diskFaults()
     QFETCH(bool, full);
     QFETCH(QString, reason);
 
-    QTemporaryDir temporary;
-    QVERIFY(temporary.isValid());
-    const QString folder = temporary.filePath(QStringLiteral("photos"));
-    QVERIFY(QDir().mkpath(folder));
+    TestFolder temporary;
+    const QString folder = temporary.createFolder(QStringLiteral("photos"));
     TmpfsMount disk(folder, QStringLiteral("size=64k"));
     if (!disk.ok())
         QSKIP(qPrintable(disk.reason()));
@@ -252,7 +159,7 @@ void TestWindowFaults::diskFaults()
         QVERIFY2(disk.makeReadOnly(), qPrintable(disk.reason()));
     const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-    Window window;
+    WindowFixture window;
     window.open(folder);
     window.selectAll();
     const QStringList marked = window.files()->markedItems();
@@ -267,9 +174,7 @@ void TestWindowFaults::diskFaults()
              qPrintable(warned[0].text));
     QVERIFY2(warned[0].text.contains(reason), qPrintable(warned[0].text));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-    QFile page(folder + QStringLiteral("/index.html"));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    QCOMPARE(page.readAll(), earlier);
+    QCOMPARE(readAll(folder + QStringLiteral("/index.html")), earlier);
     QVERIFY(window.shell.opened().isEmpty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(window.files()->markedItems(), marked);
@@ -278,11 +183,10 @@ void TestWindowFaults::diskFaults()
 
 void TestWindowFaults::driveNotReady()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(createFile(folder.filePath(QStringLiteral("a.jpg"))));
+    TestFolder folder;
+    folder.createFile(QStringLiteral("a.jpg"), "x");
     const QString usb = QStringLiteral("/media/orvanta-test-usb");
-    Window window({{usb, platform::DriveState::NotReady}});
+    WindowFixture window({{usb, platform::DriveState::NotReady}});
     window.open(folder.path());
     window.selectAll();
     window.takeBoxes();
@@ -308,16 +212,15 @@ void TestWindowFaults::driveNotReady()
 
 void TestWindowFaults::symlinkLoopsUnderTheFolderList()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    TestFolder folder;
     const QString base = folder.path();
-    QVERIFY(createFile(base + QStringLiteral("/photo.jpg")));
+    folder.createFile(QStringLiteral("photo.jpg"), "x");
     QVERIFY(QFile::link(base, base + QStringLiteral("/again")));
     QVERIFY(QFile::link(base + QStringLiteral("/pong"), base + QStringLiteral("/ping")));
     QVERIFY(QFile::link(base + QStringLiteral("/ping"), base + QStringLiteral("/pong")));
     QVERIFY(QFile::link(base + QStringLiteral("/self.jpg"), base + QStringLiteral("/self.jpg")));
 
-    Window window;
+    WindowFixture window;
     window.open(base);
     QCOMPARE(window.items(), QStringList{QStringLiteral("photo.jpg")});
     QStringList subfolders;
@@ -339,17 +242,13 @@ void TestWindowFaults::symlinkLoopsUnderTheFolderList()
 
 void TestWindowFaults::folderOfHundredThousandFiles()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QByteArray base = QFile::encodeName(folder.path());
+    TestFolder folder;
     constexpr int count = 100000;
-    for (int i = 0; i < count; ++i) {
-        if (!createFile(base + QByteArray("/img_") + QByteArray::number(i).rightJustified(6, '0') + ".jpg"))
-            QFAIL("cannot create the files");
-    }
-    QVERIFY(createFile(base + "/notes.txt"));
+    for (int i = 0; i < count; ++i)
+        folder.createFile(QStringLiteral("img_%1.jpg").arg(i, 6, 10, QLatin1Char('0')), "x");
+    folder.createFile(QStringLiteral("notes.txt"), "x");
 
-    Window window;
+    WindowFixture window;
     window.open(folder.path());
     QCOMPARE(window.files()->count(), count);
     QCOMPARE(window.files()->item(count - 1), QStringLiteral("img_099999.jpg"));

@@ -1,9 +1,9 @@
 // The escaping of texts and file names in the page: whatever the text, a browser reading the page's
 // bytes gets back exactly that text.
-#include "browser_reading.h"
 #include "fuzz_text.h"
 #include "page/page_text.h"
 #include "platform/code_page.h"
+#include "support/browser_reading.h"
 
 #include <cstdio>
 #include <cstdlib>

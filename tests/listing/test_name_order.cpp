@@ -14,6 +14,8 @@ class TestNameOrder : public QObject
 private slots:
     void sortsAsCompareNames_data();
     void sortsAsCompareNames();
+    void fastSortGivesTheNameOrder_data();
+    void fastSortGivesTheNameOrder();
 };
 
 void TestNameOrder::sortsAsCompareNames_data()
@@ -56,6 +58,52 @@ void TestNameOrder::sortsAsCompareNames()
     std::sort(expected.begin(), expected.end(), nameLess);
     sortNames(names);
     QCOMPARE(names, expected);
+}
+
+void TestNameOrder::fastSortGivesTheNameOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("case and prefixes") << QStringList{"b", "B", "a", "A", "ab", "AB", "aB", "a0", "", "Ab"};
+    QTest::newRow("long names alike in the first 16 bytes") << QStringList{
+        "IMG_20240101_000001.jpg", "img_20240101_000001.JPG", "IMG_20240101_000001.jp", "IMG_20240101_000001",
+        "IMG_20240101_0000",       "IMG_20240101_00000",      "IMG_20240101_000002.jpg"};
+    QTest::newRow("cyrillic, accents, symbols") << QStringList{QString::fromUtf8("Ёлка.jpg"),
+                                                               QString::fromUtf8("ёлка.jpg"),
+                                                               QString::fromUtf8("Яблоко.png"),
+                                                               QString::fromUtf8("ábc"),
+                                                               QString::fromUtf8("Ábc"),
+                                                               QString::fromUtf8("abc"),
+                                                               "~x",
+                                                               "_x",
+                                                               "#x",
+                                                               " x",
+                                                               "x y",
+                                                               QString::fromUtf8("ß"),
+                                                               QString::fromUtf8("ẞ"),
+                                                               QString::fromUtf8("ss")};
+    QTest::newRow("outside the basic plane") << QStringList{
+        QString::fromUtf8("😀.jpg"), QString::fromUtf8("😁.jpg"), QString::fromUtf8("\xef\xbf\xbd.jpg"),
+        QString::fromUtf8("𐐀.txt"), QString::fromUtf8("𐐨.txt"), "z.jpg"};
+}
+
+void TestNameOrder::fastSortGivesTheNameOrder()
+{
+    QFETCH(QStringList, names);
+    QStringList expected = names;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString &a, const QString &b) { return compareNames(a, b) < 0; });
+    for (qsizetype i = 1; i < expected.size(); ++i)
+        QVERIFY2(compareNames(expected.at(i - 1), expected.at(i)) < 0, "the order is total");
+
+    // Every start order gives the same result.
+    for (int round = 0; round < 4; ++round) {
+        QStringList sorted = names;
+        std::reverse(sorted.begin(), sorted.end());
+        std::rotate(sorted.begin(), sorted.begin() + round % sorted.size(), sorted.end());
+        sortNames(sorted);
+        QCOMPARE(sorted, expected);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestNameOrder)

@@ -2,6 +2,7 @@
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "platform/long_date.h"
+#include "support/read_all.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -15,12 +16,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -172,9 +167,8 @@ void TestGeneratePage::storesThePage()
     options.insertDate = insertDate;
     options.openWhenDone = openWhenDone;
 
-    const QString before = platform::todayLongDate();
+    host.fixedClock().setToday(QDate(2024, 2, 29));
     QVERIFY(GeneratePage(options, host));
-    const QString after = platform::todayLongDate();
 
     const QString target = folder.path() + QStringLiteral("/index.html");
     QCOMPARE(options.folder, folder.path());
@@ -188,9 +182,7 @@ void TestGeneratePage::storesThePage()
 
     const QByteArray page = readAll(target);
     const QByteArray expected = expectedPage(fixture);
-    if (before != after && page == withLongDate(expected, after))
-        return; // the date changed during the run
-    comparePages(page, withLongDate(expected, before));
+    comparePages(page, withLongDate(expected, platform::longDate(QDate(2024, 2, 29))));
     QCOMPARE(folderListing(folder.path()), QStringList{"index.html"});
 }
 

@@ -1,4 +1,5 @@
 #include "platform/long_date.h"
+#include "platform/system_clock.h"
 
 #include <QLocale>
 #include <QTest>
@@ -32,10 +33,11 @@ void TestLongDate::followsTheSystemLongFormat()
 
 void TestLongDate::todayIsTheCurrentDate()
 {
+    platform::SystemClock clock;
     const QDate before = QDate::currentDate();
-    const QString text = platform::todayLongDate();
+    const QDate today = clock.today();
     const QDate after = QDate::currentDate();
-    QVERIFY(text == platform::longDate(before) || text == platform::longDate(after));
+    QVERIFY(today == before || today == after);
 }
 
 QTEST_GUILESS_MAIN(TestLongDate)

@@ -2,6 +2,7 @@
 
 #include "fake_message_boxes.h"
 #include "fake_shell.h"
+#include "fixed_clock.h"
 #include "page/run_host.h"
 
 #include <QStringList>
@@ -27,10 +28,12 @@ public:
     void refreshList() override { m_events.append(QStringLiteral("refresh")); }
     platform::MessageBoxes &messageBoxes() override { return m_boxes; }
     platform::Shell &shell() override { return m_shell; }
+    platform::Clock &clock() override { return m_clock; }
 
     const QStringList &events() const { return m_events; }
     FakeMessageBoxes &boxes() { return m_boxes; }
     FakeShell &fakeShell() { return m_shell; }
+    FixedClock &fixedClock() { return m_clock; }
 
 private:
     QString m_folder;
@@ -38,4 +41,5 @@ private:
     QStringList m_events;
     FakeMessageBoxes m_boxes;
     FakeShell m_shell;
+    FixedClock m_clock;
 };

@@ -1,6 +1,6 @@
 // The About tab: the icon, the version label, the texts, the two links, and the create button's caption
 // and enabling by the tab in front.
-#include "form1_fixture.h"
+#include "support/window_fixture.h"
 
 #include "build_config.h"
 
@@ -54,7 +54,7 @@ void TestAboutTab::texts()
     QFETCH(QString, text);
     QFETCH(QColor, colour);
 
-    Form1Fixture f;
+    WindowFixture f;
     auto *label = f.control<QLabel>(name);
     QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("f6"));
     QCOMPARE(label->text(), text);
@@ -64,7 +64,7 @@ void TestAboutTab::texts()
 
 void TestAboutTab::versionLabelLooks()
 {
-    Form1Fixture f;
+    WindowFixture f;
     auto *label = f.control<QLabel>(QStringLiteral("Label15"));
     QVERIFY(label->font().bold());
     QVERIFY(!label->autoFillBackground());
@@ -74,7 +74,7 @@ void TestAboutTab::versionLabelLooks()
 
 void TestAboutTab::icon()
 {
-    Form1Fixture f;
+    WindowFixture f;
     auto *image = f.control<QLabel>(QStringLiteral("Image1"));
     QCOMPARE(image->pixmap().size(), QSize(32, 32));
     const QImage shown = image->pixmap().toImage();
@@ -102,7 +102,7 @@ void TestAboutTab::links()
     QFETCH(QString, toolTip);
     QFETCH(QString, target);
 
-    Form1Fixture f;
+    WindowFixture f;
     QLabel *link = f.control<QLabel>(name);
     QCOMPARE(link->toolTip(), toolTip);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -141,7 +141,7 @@ void TestAboutTab::createButtonByTab()
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
 
-    Form1Fixture f;
+    WindowFixture f;
     for (int tab : tabs)
         f.tabs()->setCurrentIndex(tab);
     auto *create = f.control<QPushButton>(QStringLiteral("Command1"));

@@ -1,13 +1,13 @@
 // The Files tab as the user drives it: the six file-type buttons against a folder of mixed files,
 // select all, clear all and a change of folder.
-#include "form1_fixture.h"
+#include "support/window_fixture.h"
 
+#include "support/test_folder.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -17,9 +17,7 @@ namespace {
 
 QStringList listed(const FileList &files)
 {
-    QStringList names;
-    for (int i = 0; i < files.count(); ++i)
-        names << files.item(i);
+    QStringList names = itemsOf(files);
     names.sort();
     return names;
 }
@@ -39,20 +37,16 @@ private slots:
     void emptyListSelectAll();
 
 private:
-    QTemporaryDir m_folder;
+    TestFolder m_folder;
 };
 
 void TestFilesTab::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
     const QStringList names{"a.jpg", "B.PNG", ".hidden.gif", "c.tiff", "d.jpeg", "e.bmp",   "f.zip",
                             "g.RAR", "h.arj", "i.lzh",       "j.htm",  "k.html", "l.SHTML", "m.wav",
                             "n.avi", "o.mp3", "p.MID",       "q.mpeg", "r.mpg",  "s.pdf",   "t.doc",
                             "u.rtf", "v.txt", "w.NFO",       "x.diz",  "y.exe",  "jpg",     "z.jpg.bak"};
-    for (const QString &name : names) {
-        QFile file(m_folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    m_folder.createFiles(names);
     QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("folder.jpg")));
 #ifdef Q_OS_UNIX
     QCOMPARE(::mkfifo(QFile::encodeName(m_folder.filePath(QStringLiteral("pipe.jpg"))).constData(), 0600), 0);
@@ -83,7 +77,7 @@ void TestFilesTab::fileTypes()
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, listed);
 
-    Form1Fixture f;
+    WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     QCOMPARE(files->folder(), m_folder.path());
@@ -100,7 +94,7 @@ void TestFilesTab::fileTypes()
 
 void TestFilesTab::selectAllAndClearAll()
 {
-    Form1Fixture f;
+    WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     QCOMPARE(files->count(), 4);
@@ -113,13 +107,9 @@ void TestFilesTab::selectAllAndClearAll()
 
 void TestFilesTab::folderChangeClearsTheMarks()
 {
-    QTemporaryDir other;
-    QVERIFY(other.isValid());
-    for (const char *name : {"one.jpg", "two.gif"}) {
-        QFile file(other.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    Form1Fixture f;
+    TestFolder other;
+    other.createFiles({"one.jpg", "two.gif"});
+    WindowFixture f;
     auto *folders = f.control<FolderList>(QStringLiteral("Dir1"));
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     folders->setPath(m_folder.path());
@@ -133,9 +123,8 @@ void TestFilesTab::folderChangeClearsTheMarks()
 
 void TestFilesTab::emptyListSelectAll()
 {
-    QTemporaryDir empty;
-    QVERIFY(empty.isValid());
-    Form1Fixture f;
+    TestFolder empty;
+    WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(empty.path());
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     f.click(QStringLiteral("Command2"));

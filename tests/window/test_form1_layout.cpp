@@ -1,6 +1,6 @@
 // The window as it starts: size, caption, icon, tabs, every control's caption, start value, limit,
 // tooltip, enabling and place, captions that fit their controls, and the focus order of each tab.
-#include "form1_fixture.h"
+#include "support/window_fixture.h"
 
 #include "page/page_options.h"
 #include "window/browsing/drive_list.h"
@@ -36,7 +36,7 @@ private slots:
     void lengthLimits_data();
     void lengthLimits();
     void startRecordIsTheDefaultRecord();
-    void listsStartOnTheRoot();
+    void listsStartOnTheStartFolder();
     void focusOrder_data();
     void focusOrder();
 
@@ -50,7 +50,7 @@ private:
 
 void TestForm1Layout::windowItself()
 {
-    Form1Fixture f;
+    WindowFixture f;
     Form1 &w = *f.window;
     QCOMPARE(w.windowTitle(), QStringLiteral("Orvanta v3.0"));
     QCOMPARE(w.minimumSize(), QSize(417, 383));
@@ -70,7 +70,7 @@ void TestForm1Layout::windowItself()
 
 void TestForm1Layout::tabs()
 {
-    Form1Fixture f;
+    WindowFixture f;
     QTabWidget *tabs = f.tabs();
     const QStringList captions{QStringLiteral("Файлы "), QStringLiteral("Настройки "),
                                QStringLiteral("Java-Scripts "), QStringLiteral("Текст "),
@@ -159,7 +159,7 @@ void TestForm1Layout::startState()
     QFETCH(bool, enabled);
     QFETCH(QString, toolTip);
 
-    Form1Fixture f;
+    WindowFixture f;
     QWidget *control = f.control<QWidget>(name);
     QString text;
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
@@ -253,7 +253,7 @@ void TestForm1Layout::places()
     QFETCH(QString, parentName);
     QFETCH(QRect, place);
 
-    Form1Fixture f;
+    WindowFixture f;
     QWidget *control = f.control<QWidget>(name);
     QCOMPARE(control->parentWidget()->objectName(), parentName);
     QCOMPARE(control->geometry(), place);
@@ -278,7 +278,7 @@ void TestForm1Layout::captionsFit()
 {
     QFETCH(QString, name);
 
-    Form1Fixture f;
+    WindowFixture f;
     f.tabs()->setCurrentIndex(4);
     f.window->ensurePolished();
     QWidget *control = f.control<QWidget>(name);
@@ -326,7 +326,7 @@ void TestForm1Layout::captionsFit()
 
 void TestForm1Layout::fontHasCyrillic()
 {
-    Form1Fixture f;
+    WindowFixture f;
     const QFontInfo info(f.window->font());
     QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
     QVERIFY(QFontMetrics(f.window->font()).inFont(QChar(0x0416)));
@@ -353,7 +353,7 @@ void TestForm1Layout::lengthLimits()
     QFETCH(QString, name);
     QFETCH(int, limit);
 
-    Form1Fixture f;
+    WindowFixture f;
     QLineEdit *edit = f.edit(name);
     if (limit == 0) {
         // Longer than QLineEdit's own default limit of 32,767 characters.
@@ -371,10 +371,10 @@ void TestForm1Layout::lengthLimits()
 
 void TestForm1Layout::startRecordIsTheDefaultRecord()
 {
-    Form1Fixture f;
+    WindowFixture f;
     const PageOptions fromWindow = f.window->pageOptions();
     const PageOptions defaults;
-    QCOMPARE(fromWindow.folder, QStringLiteral("/"));
+    QCOMPARE(fromWindow.folder, f.startFolder.path());
     QCOMPARE(fromWindow.fileName, defaults.fileName);
     QCOMPARE(fromWindow.pageTitle, defaults.pageTitle);
     QCOMPARE(fromWindow.statusText, defaults.statusText);
@@ -402,15 +402,15 @@ void TestForm1Layout::startRecordIsTheDefaultRecord()
     QVERIFY(fromWindow.openWhenDone);
 }
 
-void TestForm1Layout::listsStartOnTheRoot()
+void TestForm1Layout::listsStartOnTheStartFolder()
 {
-    Form1Fixture f;
+    WindowFixture f;
     auto *files = f.control<FileList>(QStringLiteral("File1"));
-    QCOMPARE(files->folder(), QStringLiteral("/"));
+    QCOMPARE(files->folder(), f.startFolder.path());
     QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
     QVERIFY(files->markedItems().isEmpty());
-    QCOMPARE(f.control<FolderList>(QStringLiteral("Dir1"))->path(), QStringLiteral("/"));
-    QCOMPARE(f.control<DriveList>(QStringLiteral("Drive1"))->drive(), f.drives.driveOf(QStringLiteral("/")));
+    QCOMPARE(f.control<FolderList>(QStringLiteral("Dir1"))->path(), f.startFolder.path());
+    QCOMPARE(f.control<DriveList>(QStringLiteral("Drive1"))->drive(), f.drives.driveOf(f.startFolder.path()));
 }
 
 void TestForm1Layout::focusOrder_data()
@@ -449,7 +449,7 @@ void TestForm1Layout::focusOrder()
     QFETCH(QString, option);
     QFETCH(QStringList, order);
 
-    Form1Fixture f;
+    WindowFixture f;
     f.click(option);
     QVERIFY(f.control<QRadioButton>(option)->isChecked());
     f.box(QStringLiteral("Check1"))->setChecked(sizeChecked);

@@ -1,8 +1,10 @@
 // The whole road through the window: a folder of photographs, files marked by clicks, a title typed,
 // the date ticked, the create button pressed, and the page on disk byte for byte.
-#include "form1_fixture.h"
+#include "support/window_fixture.h"
 
 #include "platform/long_date.h"
+#include "support/read_all.h"
+#include "support/test_folder.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 
@@ -10,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <iconv.h>
 
@@ -36,28 +37,11 @@ QByteArray windows1251Lines(const QStringList &lines)
     return out;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 // Types the text into the box key by key, as the user would.
 void type(QWidget *box, const QString &text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void makeFiles(const QTemporaryDir &folder, const QStringList &names)
-{
-    for (const QString &name : names) {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write("\xFF\xD8\xFF\xE0 picture") < 0)
-            qFatal("cannot write %s", qPrintable(name));
-    }
 }
 
 } // namespace
@@ -72,18 +56,18 @@ private slots:
     void failedRunIsReportedAndTheWindowGoesOn();
 
 private:
-    static void showFilesTab(Form1Fixture &f);
-    static void clickItem(Form1Fixture &f, int index);
+    static void showFilesTab(WindowFixture &f);
+    static void clickItem(WindowFixture &f, int index);
 };
 
-void TestForm1PageRun::showFilesTab(Form1Fixture &f)
+void TestForm1PageRun::showFilesTab(WindowFixture &f)
 {
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     f.tabs()->setCurrentIndex(0);
 }
 
-void TestForm1PageRun::clickItem(Form1Fixture &f, int index)
+void TestForm1PageRun::clickItem(WindowFixture &f, int index)
 {
     auto *files = f.control<FileList>(QStringLiteral("File1"));
     const QRect place = files->visualRect(files->model()->index(index, 0));
@@ -92,11 +76,10 @@ void TestForm1PageRun::clickItem(Form1Fixture &f, int index)
 
 void TestForm1PageRun::threePhotographs()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    makeFiles(folder, {"sea.jpg", "cat.jpg", "dog.jpg", "notes.txt", "map.png"});
+    TestFolder folder;
+    folder.createFiles({"sea.jpg", "cat.jpg", "dog.jpg", "notes.txt", "map.png"}, "\xFF\xD8\xFF\xE0 picture");
 
-    Form1Fixture f;
+    WindowFixture f;
     showFilesTab(f);
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
     auto *files = f.control<FileList>(QStringLiteral("File1"));
@@ -112,7 +95,8 @@ void TestForm1PageRun::threePhotographs()
     QCOMPARE(title->text(), QStringLiteral("Наши фото"));
     f.tabs()->setCurrentIndex(1);
     f.click(QStringLiteral("Check5"));
-    const QString longDate = platform::todayLongDate();
+    f.clock.setToday(QDate(2026, 12, 20));
+    const QString longDate = platform::longDate(QDate(2026, 12, 20));
     f.click(QStringLiteral("Command1"));
 
     const QString page = folder.filePath(QStringLiteral("index.html"));
@@ -162,11 +146,10 @@ void TestForm1PageRun::threePhotographs()
 // graphics pattern and must not drop the marked .png and .tiff files.
 void TestForm1PageRun::markedFilesOfTheWiderPatternStay()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    makeFiles(folder, {"a.png", "b.jpg", "c.tiff", "d.gif"});
+    TestFolder folder;
+    folder.createFiles({"a.png", "b.jpg", "c.tiff", "d.gif"}, "\xFF\xD8\xFF\xE0 picture");
 
-    Form1Fixture f;
+    WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
     f.click(QStringLiteral("Option2"));
     f.click(QStringLiteral("Option1"));
@@ -191,11 +174,10 @@ void TestForm1PageRun::markedFilesOfTheWiderPatternStay()
 
 void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    makeFiles(folder, {"a.jpg"});
+    TestFolder folder;
+    folder.createFiles({"a.jpg"}, "\xFF\xD8\xFF\xE0 picture");
 
-    Form1Fixture f;
+    WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
     f.control<FileList>(QStringLiteral("File1"))->markAll();
     f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("missing/index"));

@@ -1,6 +1,6 @@
 // The rules between options: the pairs of boxes that exclude each other and the link and size group
 // with the file-type buttons, each as a table of user actions and the state they lead to.
-#include "form1_fixture.h"
+#include "support/window_fixture.h"
 
 #include "window/browsing/file_list.h"
 
@@ -12,7 +12,7 @@ const QStringList allBoxes{"Check1",  "Check2",  "Check3",  "Check4",  "Check5",
                            "Check6",  "Check7",  "Check8",  "Check9",  "Check10",
                            "Check11", "Check12", "Check13", "Check14", "Check15"};
 
-QStringList checkedBoxes(const Form1Fixture &f)
+QStringList checkedBoxes(const WindowFixture &f)
 {
     QStringList checked;
     for (const QString &name : allBoxes) {
@@ -71,7 +71,7 @@ void TestOptionInterlocks::exclusivePairs()
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, checked);
 
-    Form1Fixture f;
+    WindowFixture f;
     for (const QString &name : clicks)
         f.click(name);
     QStringList expected = checked;
@@ -141,7 +141,7 @@ void TestOptionInterlocks::linkAndSizeGroup()
     QFETCH(bool, sizeBoxesEnabled);
     QFETCH(QString, pattern);
 
-    Form1Fixture f;
+    WindowFixture f;
     for (const QString &name : clicks)
         f.click(name);
     QCOMPARE(f.box(QStringLiteral("Check2"))->isChecked(), check2Checked);
@@ -162,7 +162,7 @@ void TestOptionInterlocks::linkAndSizeGroup()
 // A change made by code runs the box's rules nested, as a click would, also on a disabled box.
 void TestOptionInterlocks::changesFromCodeRunTheHandlers()
 {
-    Form1Fixture f;
+    WindowFixture f;
     f.click(QStringLiteral("Check1"));
     QVERIFY(f.edit(QStringLiteral("Text3"))->isEnabled());
     f.box(QStringLiteral("Check2"))->setChecked(true);

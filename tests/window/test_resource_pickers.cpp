@@ -1,6 +1,6 @@
 // The background picture and sound boxes with their scripted open-file dialogs, and the two colour
 // swatches with their scripted colour dialogs.
-#include "form1_fixture.h"
+#include "support/window_fixture.h"
 
 #include "page/page_options.h"
 #include "window/browsing/file_list.h"
@@ -26,7 +26,7 @@ private slots:
 private:
     static void addPickerColumns();
     // "choose NAME" and "cancel" queue the dialog's next answer; any other step clicks that control.
-    static void play(Form1Fixture &f, const QStringList &steps);
+    static void play(WindowFixture &f, const QStringList &steps);
 };
 
 void TestResourcePickers::addPickerColumns()
@@ -38,7 +38,7 @@ void TestResourcePickers::addPickerColumns()
     QTest::addColumn<int>("showings");
 }
 
-void TestResourcePickers::play(Form1Fixture &f, const QStringList &steps)
+void TestResourcePickers::play(WindowFixture &f, const QStringList &steps)
 {
     for (const QString &step : steps) {
         if (step.startsWith(QStringLiteral("choose ")))
@@ -84,7 +84,7 @@ void TestResourcePickers::picture()
     QFETCH(bool, check4Checked);
     QFETCH(int, showings);
 
-    Form1Fixture f;
+    WindowFixture f;
     play(f, steps);
     QCOMPARE(f.box(QStringLiteral("Check3"))->isChecked(), boxChecked);
     QCOMPARE(f.box(QStringLiteral("Check4"))->isChecked(), check4Checked);
@@ -128,7 +128,7 @@ void TestResourcePickers::sound()
     QFETCH(bool, check4Checked);
     QFETCH(int, showings);
 
-    Form1Fixture f;
+    WindowFixture f;
     play(f, steps);
     QCOMPARE(f.box(QStringLiteral("Check10"))->isChecked(), boxChecked);
     QCOMPARE(f.box(QStringLiteral("Check4"))->isChecked(), check4Checked);
@@ -148,7 +148,7 @@ void TestResourcePickers::dialogsStartInTheListedFolder()
     QTemporaryDir first;
     QTemporaryDir second;
     QVERIFY(first.isValid() && second.isValid());
-    Form1Fixture f;
+    WindowFixture f;
     auto *folders = f.control<FolderList>(QStringLiteral("Dir1"));
 
     f.fileDialog.chooseNext(QStringLiteral("/elsewhere/sky.jpg"));
@@ -163,7 +163,7 @@ void TestResourcePickers::dialogsStartInTheListedFolder()
 
     const QList<FakeFileDialog::Showing> &showings = f.fileDialog.showings();
     QCOMPARE(showings.size(), 3);
-    QCOMPARE(showings.at(0).initialFolder, QStringLiteral("/"));
+    QCOMPARE(showings.at(0).initialFolder, f.startFolder.path());
     QCOMPARE(showings.at(1).initialFolder, first.path());
     QCOMPARE(showings.at(2).initialFolder, second.path());
     // A change of folder does not change the file held.
@@ -214,7 +214,7 @@ void TestResourcePickers::colours()
     QFETCH(QString, codeBox);
     QFETCH(QString, code);
 
-    Form1Fixture f;
+    WindowFixture f;
     if (answer < 0)
         f.colourDialog.cancelNext();
     else

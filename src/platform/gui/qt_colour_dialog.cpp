@@ -7,7 +7,7 @@ namespace platform {
 quint32 QtColourDialog::chooseColour(const QString &title, quint32 initial)
 {
     const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF), int((initial >> 16) & 0xFF));
-    const QColor chosen = QColorDialog::getColor(start, m_parent, title);
+    const QColor chosen = QColorDialog::getColor(start, parent(), title);
     if (!chosen.isValid())
         return initial;
     return quint32(chosen.red()) | (quint32(chosen.green()) << 8) | (quint32(chosen.blue()) << 16);

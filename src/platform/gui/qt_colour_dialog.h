@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/colour_dialog.h"
+#include "platform/gui/parent_window.h"
 
-class QWidget;
+#include <utility>
 
 namespace platform {
 
@@ -10,13 +11,14 @@ namespace platform {
 class QtColourDialog : public ColourDialog
 {
 public:
-    explicit QtColourDialog(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit QtColourDialog(ParentWindow parent = nullptr) : m_parent(std::move(parent)) {}
 
-    void setParent(QWidget *parent) { m_parent = parent; }
     quint32 chooseColour(const QString &title, quint32 initial) override;
 
 private:
-    QWidget *m_parent;
+    QWidget *parent() const { return m_parent ? m_parent() : nullptr; }
+
+    ParentWindow m_parent;
 };
 
 } // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 
 ChosenFile QtFileDialog::openFile(const QString &title, const QString &filter, const QString &initialFolder)
 {
-    const QString path = QFileDialog::getOpenFileName(m_parent, title, initialFolder, filter);
+    const QString path = QFileDialog::getOpenFileName(parent(), title, initialFolder, filter);
     if (path.isEmpty())
         return {};
     return {true, path, QFileInfo(path).fileName()};

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/file_dialog.h"
+#include "platform/gui/parent_window.h"
 
-class QWidget;
+#include <utility>
 
 namespace platform {
 
@@ -10,13 +11,14 @@ namespace platform {
 class QtFileDialog : public FileDialog
 {
 public:
-    explicit QtFileDialog(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit QtFileDialog(ParentWindow parent = nullptr) : m_parent(std::move(parent)) {}
 
-    void setParent(QWidget *parent) { m_parent = parent; }
     ChosenFile openFile(const QString &title, const QString &filter, const QString &initialFolder) override;
 
 private:
-    QWidget *m_parent;
+    QWidget *parent() const { return m_parent ? m_parent() : nullptr; }
+
+    ParentWindow m_parent;
 };
 
 } // namespace platform

@@ -6,12 +6,12 @@ namespace platform {
 
 void QtMessageBoxes::warning(const QString &title, const QString &text)
 {
-    QMessageBox::warning(m_parent, title, text, QMessageBox::Ok);
+    QMessageBox::warning(parent(), title, text, QMessageBox::Ok);
 }
 
 void QtMessageBoxes::information(const QString &title, const QString &text)
 {
-    QMessageBox::information(m_parent, title, text, QMessageBox::Ok);
+    QMessageBox::information(parent(), title, text, QMessageBox::Ok);
 }
 
 } // namespace platform

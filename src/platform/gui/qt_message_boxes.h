@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/gui/parent_window.h"
 #include "platform/message_boxes.h"
 
-class QWidget;
+#include <utility>
 
 namespace platform {
 
@@ -10,14 +11,15 @@ namespace platform {
 class QtMessageBoxes : public MessageBoxes
 {
 public:
-    explicit QtMessageBoxes(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit QtMessageBoxes(ParentWindow parent = nullptr) : m_parent(std::move(parent)) {}
 
-    void setParent(QWidget *parent) { m_parent = parent; }
     void warning(const QString &title, const QString &text) override;
     void information(const QString &title, const QString &text) override;
 
 private:
-    QWidget *m_parent;
+    QWidget *parent() const { return m_parent ? m_parent() : nullptr; }
+
+    ParentWindow m_parent;
 };
 
 } // namespace platform

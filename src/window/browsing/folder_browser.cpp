@@ -8,8 +8,6 @@
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 
-#include <QDir>
-
 namespace {
 
 // The one program title that the page run's boxes carry as well.
@@ -35,12 +33,13 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
         Qt::QueuedConnection);
 }
 
-void FolderBrowser::start()
+void FolderBrowser::start(const QString &folder)
 {
     m_driveList.setDrives(m_drives.drives());
-    const QString root = QDir::rootPath();
-    m_driveList.setDrive(m_drives.driveOf(root));
-    m_folderList.setPath(root);
+    // The drive list shows the folder's drive without opening it, which would list the drive's own
+    // folder first.
+    m_driveList.showDrive(m_drives.driveOf(folder));
+    m_folderList.setPath(folder);
 }
 
 void FolderBrowser::driveChanged(const QString &rootPath)

@@ -23,8 +23,8 @@ public:
     FolderBrowser(DriveList &driveList, FolderList &folderList, FileList &fileList, platform::Drives &drives,
                   platform::MessageBoxes &messageBoxes, QObject *parent = nullptr);
 
-    // Fills the drive list and opens the file system that holds the root folder, at its root.
-    void start();
+    // Fills the drive list and opens the folder on the drive that holds it.
+    void start(const QString &folder);
 
 private:
     void driveChanged(const QString &rootPath);

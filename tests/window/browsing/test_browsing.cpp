@@ -1,7 +1,11 @@
-#include "listing/name_order.h"
+#include "listing/folder_listing.h"
+#include "page/file_types.h"
 #include "platform/system_drives.h"
 #include "support/fake_drives.h"
 #include "support/fake_message_boxes.h"
+#include "support/file_list_items.h"
+#include "support/mixed_entries.h"
+#include "support/test_folder.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_browser.h"
@@ -12,8 +16,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <algorithm>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -26,21 +28,7 @@ using platform::DriveState;
 namespace {
 
 const QString graphicsPattern = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff");
-const QString startGraphicsPattern = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp");
-
-void touch(const QString &path)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-}
-
-QStringList itemsOf(const FileList &list)
-{
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i)
-        names.append(list.item(i));
-    return names;
-}
+const QString startGraphicsPattern = QString::fromLatin1(graphicsStartPattern);
 
 QStringList folderEntries(const FolderList &list)
 {
@@ -59,12 +47,8 @@ class TestBrowsing : public QObject
 private slots:
     void init();
 
-    void fileTypeListsExactlyItsFiles_data();
-    void fileTypeListsExactlyItsFiles();
-    void namesAreInCaseInsensitiveOrder();
-    void fastSortGivesTheNameOrder_data();
-    void fastSortGivesTheNameOrder();
-    void nameNotValidUtf8IsLeftOut();
+    void fileListShowsWhatListFolderGives_data();
+    void fileListShowsWhatListFolderGives();
     void unreadableFolderGivesEmptyList();
 
     void markAllAndClearAll();
@@ -84,7 +68,7 @@ private slots:
     void linkLoopDoesNotHang();
     void vanishedFolderGoesToNearestParent();
 
-    void startOpensRootDriveAtRoot();
+    void startOpensFolderOnItsDrive();
     void driveNotReadyWarnsOnceAndReturns();
     void driveFailureWarnsAndKeepsFolder();
     void folderOnAnotherDriveMovesDriveList();
@@ -95,167 +79,48 @@ private slots:
     void systemDriveStates();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestFolder> m_dir;
     QString m_files; // the fixture folder of mixed entries
 };
 
 void TestBrowsing::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_dir = std::make_unique<TestFolder>();
     m_files = m_dir->filePath(QStringLiteral("files"));
-    QVERIFY(QDir().mkpath(m_files));
-    const QStringList names = {
-        "IMG.JPG", "photo.jpeg", "anim.gif",      "pic.bmp",  "shot.png",   "scan.tiff", ".x.jpg", "arc.zip",
-        "arc.RAR", "old.arj",    "old.lzh",       "page.htm", "index.HTML", "ssi.shtml", "s.wav",  "v.avi",
-        "m.mp3",   "m.mid",      "v.mpeg",        "v.mpg",    "d.pdf",      "d.doc",     "d.rtf",  "t.txt",
-        "t.nfo",   "t.diz",      "notes.jpg.bak", "jpg",      "readme"};
-    for (const QString &name : names)
-        touch(m_files + QLatin1Char('/') + name);
-    QVERIFY(QDir(m_files).mkdir(QStringLiteral("a.jpg")));
-    QCOMPARE(mkfifo(QFile::encodeName(m_files + QStringLiteral("/pipe.jpg")).constData(), 0600), 0);
-    QVERIFY(QFile::link(m_files + QStringLiteral("/IMG.JPG"), m_files + QStringLiteral("/link.jpg")));
-    QVERIFY(QFile::link(m_files + QStringLiteral("/missing"), m_files + QStringLiteral("/dead.jpg")));
-    QVERIFY(QFile::link(m_files + QStringLiteral("/a.jpg"), m_files + QStringLiteral("/dirlink.jpg")));
-
-    const QByteArray socketPath = QFile::encodeName(m_files + QStringLiteral("/sock.jpg"));
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
-    memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(fd >= 0);
-    QCOMPARE(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
-    close(fd);
+    createMixedEntries(*m_dir, QStringLiteral("files"));
 }
 
-void TestBrowsing::fileTypeListsExactlyItsFiles_data()
+// The file list and orvanta-page list a folder the same way: the list shows what listFolder gives,
+// whether the pattern comes before or after the folder.
+void TestBrowsing::fileListShowsWhatListFolderGives_data()
 {
     QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QStringList>("expected");
-
-    QTest::newRow("graphics: hidden, upper case and a link to a file; no folder, pipe, socket or dead link")
-        << graphicsPattern << QStringList{".x.jpg",     "anim.gif", "IMG.JPG",   "link.jpg",
-                                          "photo.jpeg", "pic.bmp",  "scan.tiff", "shot.png"};
-    QTest::newRow("graphics at start")
-        << startGraphicsPattern
-        << QStringList{".x.jpg", "anim.gif", "IMG.JPG", "link.jpg", "photo.jpeg", "pic.bmp"};
-    QTest::newRow("archives") << QStringLiteral("*.zip;*.rar;*.arj;*.lzh")
-                              << QStringList{"arc.RAR", "arc.zip", "old.arj", "old.lzh"};
-    QTest::newRow("html") << QStringLiteral("*.htm;*.html;*.shtml")
-                          << QStringList{"index.HTML", "page.htm", "ssi.shtml"};
-    QTest::newRow("media") << QStringLiteral("*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg")
-                           << QStringList{"m.mid", "m.mp3", "s.wav", "v.avi", "v.mpeg", "v.mpg"};
-    QTest::newRow("pdf, doc") << QStringLiteral("*.pdf;*.doc;*.rtf")
-                              << QStringList{"d.doc", "d.pdf", "d.rtf"};
-    QTest::newRow("text") << QStringLiteral("*.txt;*.nfo;*.diz") << QStringList{"t.diz", "t.nfo", "t.txt"};
-    QTest::newRow("every file") << QStringLiteral("*")
-                                << QStringList{
-                                       ".x.jpg",   "anim.gif",  "arc.RAR",    "arc.zip",       "d.doc",
-                                       "d.pdf",    "d.rtf",     "IMG.JPG",    "index.HTML",    "jpg",
-                                       "link.jpg", "m.mid",     "m.mp3",      "notes.jpg.bak", "old.arj",
-                                       "old.lzh",  "page.htm",  "photo.jpeg", "pic.bmp",       "readme",
-                                       "s.wav",    "scan.tiff", "shot.png",   "ssi.shtml",     "t.diz",
-                                       "t.nfo",    "t.txt",     "v.avi",      "v.mpeg",        "v.mpg"};
-    QTest::newRow("question mark is one character") << QStringLiteral("?.txt;??.mp3") << QStringList{"t.txt"};
-    QTest::newRow("star inside, blanks around parts")
-        << QStringLiteral(" a*.gif ; ;s*n*") << QStringList{"anim.gif", "scan.tiff", "shot.png"};
+    for (const FileTypeEntry &entry : fileTypes)
+        QTest::newRow(entry.name) << QString::fromLatin1(entry.listPattern);
+    QTest::newRow("graphics at start") << QString::fromLatin1(graphicsStartPattern);
+    QTest::newRow("every file") << QStringLiteral("*");
 }
 
-void TestBrowsing::fileTypeListsExactlyItsFiles()
+void TestBrowsing::fileListShowsWhatListFolderGives()
 {
     QFETCH(QString, pattern);
-    QFETCH(QStringList, expected);
+    m_dir->createFiles(
+        {QStringLiteral("files/Я.jpg"), QStringLiteral("files/ж.txt"), QStringLiteral("files/Ж.mp3")});
+    const listing::FolderListing expected = listing::listFolder(m_files, pattern);
+    QVERIFY(expected.readable);
+    QVERIFY(!expected.files.isEmpty());
 
     FileList list;
     list.setPattern(pattern);
     list.setFolder(m_files);
-    QCOMPARE(itemsOf(list), expected);
+    QCOMPARE(itemsOf(list), expected.files);
     QCOMPARE(list.pattern(), pattern);
     QCOMPARE(list.folder(), m_files);
 
-    // The same result when the pattern comes after the folder.
     FileList later;
     later.setFolder(m_files);
     later.setPattern(pattern);
-    QCOMPARE(itemsOf(later), expected);
-}
-
-void TestBrowsing::namesAreInCaseInsensitiveOrder()
-{
-    const QString folder = m_dir->filePath(QStringLiteral("order"));
-    QVERIFY(QDir().mkpath(folder));
-    for (const char *name :
-         {"b.txt", "a.txt", "C.txt", "A.txt", "_x.txt", "10.txt", "9.txt", "Я.txt", "ж.txt", "Ж.txt"})
-        touch(folder + QLatin1Char('/') + QString::fromUtf8(name));
-    FileList list;
-    list.setFolder(folder);
-    QCOMPARE(itemsOf(list), (QStringList{"10.txt", "9.txt", "_x.txt", "A.txt", "a.txt", "b.txt", "C.txt",
-                                         QString::fromUtf8("Ж.txt"), QString::fromUtf8("ж.txt"),
-                                         QString::fromUtf8("Я.txt")}));
-}
-
-void TestBrowsing::fastSortGivesTheNameOrder_data()
-{
-    QTest::addColumn<QStringList>("names");
-
-    QTest::newRow("case and prefixes") << QStringList{"b", "B", "a", "A", "ab", "AB", "aB", "a0", "", "Ab"};
-    QTest::newRow("long names alike in the first 16 bytes") << QStringList{
-        "IMG_20240101_000001.jpg", "img_20240101_000001.JPG", "IMG_20240101_000001.jp", "IMG_20240101_000001",
-        "IMG_20240101_0000",       "IMG_20240101_00000",      "IMG_20240101_000002.jpg"};
-    QTest::newRow("cyrillic, accents, symbols") << QStringList{QString::fromUtf8("Ёлка.jpg"),
-                                                               QString::fromUtf8("ёлка.jpg"),
-                                                               QString::fromUtf8("Яблоко.png"),
-                                                               QString::fromUtf8("ábc"),
-                                                               QString::fromUtf8("Ábc"),
-                                                               QString::fromUtf8("abc"),
-                                                               "~x",
-                                                               "_x",
-                                                               "#x",
-                                                               " x",
-                                                               "x y",
-                                                               QString::fromUtf8("ß"),
-                                                               QString::fromUtf8("ẞ"),
-                                                               QString::fromUtf8("ss")};
-    QTest::newRow("outside the basic plane") << QStringList{
-        QString::fromUtf8("😀.jpg"), QString::fromUtf8("😁.jpg"), QString::fromUtf8("\xef\xbf\xbd.jpg"),
-        QString::fromUtf8("𐐀.txt"), QString::fromUtf8("𐐨.txt"), "z.jpg"};
-}
-
-void TestBrowsing::fastSortGivesTheNameOrder()
-{
-    QFETCH(QStringList, names);
-    QStringList expected = names;
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const QString &a, const QString &b) { return compareNames(a, b) < 0; });
-    for (qsizetype i = 1; i < expected.size(); ++i)
-        QVERIFY2(compareNames(expected.at(i - 1), expected.at(i)) < 0, "the order is total");
-
-    // Every start order gives the same result.
-    for (int round = 0; round < 4; ++round) {
-        QStringList sorted = names;
-        std::reverse(sorted.begin(), sorted.end());
-        std::rotate(sorted.begin(), sorted.begin() + round % sorted.size(), sorted.end());
-        sortNames(sorted);
-        QCOMPARE(sorted, expected);
-    }
-}
-
-void TestBrowsing::nameNotValidUtf8IsLeftOut()
-{
-    const QString folder = m_dir->filePath(QStringLiteral("bytes"));
-    QVERIFY(QDir().mkpath(folder));
-    const QByteArray bad = QFile::encodeName(folder) + "/bad\xff\xfe.jpg";
-    const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0600);
-    QVERIFY(fd >= 0);
-    ::close(fd);
-    touch(folder + QStringLiteral("/good.jpg"));
-
-    FileList list;
-    list.setFolder(folder);
-    QCOMPARE(itemsOf(list), QStringList{"good.jpg"});
-    // QDir cannot remove it either: the text it lists for it names no file.
-    QCOMPARE(::unlink(bad.constData()), 0);
+    QCOMPARE(itemsOf(later), expected.files);
 }
 
 void TestBrowsing::unreadableFolderGivesEmptyList()
@@ -341,7 +206,7 @@ void TestBrowsing::samePatternAgainChangesNothing()
     const QStringList marked = list.markedItems();
 
     // Even a file added meanwhile does not show: the list is not read again.
-    touch(m_files + QStringLiteral("/late.jpg"));
+    m_dir->createFile(QStringLiteral("files/late.jpg"));
     QSignalSpy resets(list.model(), &QAbstractItemModel::modelAboutToBeReset);
     QSignalSpy changes(list.model(), &QAbstractItemModel::dataChanged);
     list.setPattern(startGraphicsPattern);
@@ -358,7 +223,7 @@ void TestBrowsing::refreshKeepsMarksAndShowsNewFiles()
     list.setFolder(m_files);
     list.markAll(); // index.HTML, page.htm, ssi.shtml
 
-    touch(m_files + QStringLiteral("/index.html"));
+    m_dir->createFile(QStringLiteral("files/index.html"));
     QVERIFY(QFile::remove(m_files + QStringLiteral("/page.htm")));
     list.refresh();
     QCOMPARE(itemsOf(list), (QStringList{"index.HTML", "index.html", "ssi.shtml"}));
@@ -368,9 +233,8 @@ void TestBrowsing::refreshKeepsMarksAndShowsNewFiles()
 
 void TestBrowsing::folderChangeClearsMarks()
 {
-    const QString other = m_dir->filePath(QStringLiteral("other"));
-    QVERIFY(QDir().mkpath(other));
-    touch(other + QStringLiteral("/IMG.JPG"));
+    const QString other = m_dir->createFolder(QStringLiteral("other"));
+    m_dir->createFile(QStringLiteral("other/IMG.JPG"));
 
     FileList list;
     list.setPattern(graphicsPattern);
@@ -396,7 +260,7 @@ void TestBrowsing::readFillsListFromEventLoop()
 
     // A refresh keeps the rows on show until the new read is in, then keeps the marks.
     list.setMarked(2, true);
-    touch(m_files + QStringLiteral("/zz.png"));
+    m_dir->createFile(QStringLiteral("files/zz.png"));
     list.refresh();
     QTRY_COMPARE(list.model()->rowCount(), 9);
     QCOMPARE(list.markedItems(), QStringList{"IMG.JPG"});
@@ -404,9 +268,8 @@ void TestBrowsing::readFillsListFromEventLoop()
 
 void TestBrowsing::latestFolderWins()
 {
-    const QString other = m_dir->filePath(QStringLiteral("other"));
-    QVERIFY(QDir().mkpath(other));
-    touch(other + QStringLiteral("/only.jpg"));
+    const QString other = m_dir->createFolder(QStringLiteral("other"));
+    m_dir->createFile(QStringLiteral("other/only.jpg"));
 
     FileList list;
     list.setFolder(m_files);
@@ -489,7 +352,7 @@ void TestBrowsing::folderListShowsChainThenSubfolders()
     const QString base = m_dir->filePath(QStringLiteral("tree"));
     for (const char *sub : {"b", "A", ".hidden", "c"})
         QVERIFY(QDir().mkpath(base + QLatin1Char('/') + QLatin1String(sub)));
-    touch(base + QStringLiteral("/file"));
+    m_dir->createFile(QStringLiteral("tree/file"));
 
     FolderList list;
     QSignalSpy changes(&list, &FolderList::pathChanged);
@@ -545,8 +408,7 @@ void TestBrowsing::openingEntryMakesItCurrent()
 
 void TestBrowsing::linkLoopDoesNotHang()
 {
-    const QString base = m_dir->filePath(QStringLiteral("loop"));
-    QVERIFY(QDir().mkpath(base));
+    const QString base = m_dir->createFolder(QStringLiteral("loop"));
     QVERIFY(QFile::link(base, base + QStringLiteral("/again")));
     FolderList list;
     list.setPath(base);
@@ -578,7 +440,7 @@ void TestBrowsing::vanishedFolderGoesToNearestParent()
     QCOMPARE(changes.count(), 1);
 }
 
-void TestBrowsing::startOpensRootDriveAtRoot()
+void TestBrowsing::startOpensFolderOnItsDrive()
 {
     FakeDrives drives;
     drives.add(QStringLiteral("/"));
@@ -591,12 +453,12 @@ void TestBrowsing::startOpensRootDriveAtRoot()
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
     QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
 
-    browser.start();
+    browser.start(m_dir->path());
     QCOMPARE(driveList.count(), 2);
     QCOMPARE(driveList.itemText(0), QStringLiteral("/"));
     QCOMPARE(driveList.drive(), QStringLiteral("/"));
-    QCOMPARE(folderList.path(), QStringLiteral("/"));
-    QCOMPARE(fileList.folder(), QStringLiteral("/"));
+    QCOMPARE(folderList.path(), m_dir->path());
+    QCOMPARE(fileList.folder(), m_dir->path());
     QCOMPARE(folderChanges.count(), 1);
     QVERIFY(boxes.boxes().isEmpty());
 
@@ -610,8 +472,7 @@ void TestBrowsing::startOpensRootDriveAtRoot()
 
 void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
 {
-    const QString usb = m_dir->filePath(QStringLiteral("usb"));
-    QVERIFY(QDir().mkpath(usb));
+    const QString usb = m_dir->createFolder(QStringLiteral("usb"));
     FakeDrives drives;
     drives.add(QStringLiteral("/"));
     drives.add(usb, DriveState::NotReady);
@@ -621,7 +482,7 @@ void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
     FileList fileList;
     fileList.setPattern(graphicsPattern);
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start();
+    browser.start(m_dir->path());
     folderList.setPath(m_files);
     fileList.setMarked(0, true);
     QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
@@ -643,8 +504,7 @@ void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
 
 void TestBrowsing::driveFailureWarnsAndKeepsFolder()
 {
-    const QString broken = m_dir->filePath(QStringLiteral("broken"));
-    QVERIFY(QDir().mkpath(broken));
+    const QString broken = m_dir->createFolder(QStringLiteral("broken"));
     FakeDrives drives;
     drives.add(QStringLiteral("/"));
     drives.add(broken, DriveState::Failed);
@@ -653,7 +513,7 @@ void TestBrowsing::driveFailureWarnsAndKeepsFolder()
     FolderList folderList;
     FileList fileList;
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start();
+    browser.start(m_dir->path());
     folderList.setPath(m_files);
 
     driveList.setDrive(broken);
@@ -676,7 +536,7 @@ void TestBrowsing::folderOnAnotherDriveMovesDriveList()
     FolderList folderList;
     FileList fileList;
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start();
+    browser.start(m_dir->path());
     const int queries = drives.stateQueries();
     QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
 
@@ -703,12 +563,12 @@ void TestBrowsing::driveOpensOnLastFolderUsedOnIt()
     FolderList folderList;
     FileList fileList;
     FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start();
+    browser.start(m_dir->path());
 
     driveList.setDrive(usb);
     folderList.setPath(usb + QStringLiteral("/photos"));
     driveList.setDrive(QStringLiteral("/"));
-    QCOMPARE(folderList.path(), QStringLiteral("/"));
+    QCOMPARE(folderList.path(), m_dir->path());
     driveList.setDrive(usb);
     QCOMPARE(folderList.path(), usb + QStringLiteral("/photos"));
     QCOMPARE(fileList.folder(), usb + QStringLiteral("/photos"));
@@ -728,7 +588,7 @@ void TestBrowsing::drivesReadAgainWhenListOpens()
     FolderList folderList;
     FileList fileList;
     FolderBrowser browser(driveList, folderList, fileList, *drives, boxes);
-    browser.start();
+    browser.start(m_dir->path());
     driveList.setDrive(usb);
     QCOMPARE(folderList.path(), usb);
 

@@ -1,4 +1,4 @@
-#include "browser_reading.h"
+#include "support/browser_reading.h"
 
 #include "platform/code_page.h"
 
