@@ -387,7 +387,17 @@ QString CommandLine::parse(const QStringList &arguments)
                 valueGiven = true;
             }
         } else {
-            name = longNameOf(argument);
+            name = longNameOf(argument.left(2));
+            // "-oFILE": the value straight after a short option that takes one.
+            if (argument.size() > 2) {
+                const LongOption *joined = name.isEmpty() ? nullptr : findOption(name);
+                if (joined && !joined->valueName.isEmpty()) {
+                    value = argument.mid(2);
+                    valueGiven = true;
+                } else {
+                    name.clear();
+                }
+            }
         }
         const LongOption *option = name.isEmpty() ? nullptr : findOption(name);
         if (!option)
