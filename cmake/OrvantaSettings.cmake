@@ -67,3 +67,9 @@ function(orvanta_check_settings)
         endif()
     endforeach()
 endfunction()
+
+# orvanta_core_only(TARGET): the target links Qt Core alone, and a Qt Gui or Widgets header included
+# in its sources fails to compile, also where it is named with its module folder (<QtGui/QColor>).
+function(orvanta_core_only target)
+    target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/core_only)
+endfunction()

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+// Stands first on the include path of the libraries that link Qt Core alone: every QtGui header
+// includes this file, so one of them included there stops the build here.
+#error "This library uses Qt Core only: no QtGui header may be included"
