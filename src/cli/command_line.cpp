@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include "cli/options_file.h"
+#include "cli/system.h"
 #include "page/file_types.h"
 #include "page/page_option_fields.h"
 
@@ -81,7 +82,8 @@ bool isHexColour(const QString &text)
     if (text.size() != 6)
         return false;
     for (const QChar c : text) {
-        if (!isxdigit(c.unicode() < 0x80 ? c.toLatin1() : 'g'))
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')))
             return false;
     }
     return true;
@@ -320,10 +322,7 @@ QString checkFileName(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("имя страницы (--file-name) не может быть пустым");
-    QString forbidden = QStringLiteral("/");
-#ifdef Q_OS_WIN
-    forbidden += QStringLiteral("\\:*?\"<>|");
-#endif
+    const QString forbidden = cli::forbiddenInFileName();
     for (const QChar c : name) {
         if (forbidden.contains(c))
             return QStringLiteral("имя страницы (--file-name) «%1» не может содержать «%2»").arg(name, c);

@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "cli/console.h"
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
+#include "cli/system.h"
 
 const char Console::programName[] = "orvanta-page";
 
-Console::Console(bool progress) : m_progress(progress && isatty(fileno(stderr))) {}
+Console::Console(bool progress) : m_progress(progress && cli::standardErrorIsTerminal()) {}
 
 Console::~Console()
 {

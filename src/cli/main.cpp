@@ -7,6 +7,7 @@
 #include "cli/options_file.h"
 #include "cli/page_run.h"
 #include "cli/source_date_clock.h"
+#include "cli/system.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 
@@ -23,29 +24,6 @@ int usageError(Console &console, const QString &text)
     return 2;
 }
 
-// The program's arguments as texts; false, with the one at fault, when one is not UTF-8, since no
-// text of it would name the file or folder it stands for.
-bool readArguments(int argc, char *argv[], QStringList &arguments, QByteArray &badArgument)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    Q_UNUSED(badArgument);
-    arguments = QCoreApplication::arguments().mid(1);
-    return true;
-#else
-    for (int i = 1; i < argc; ++i) {
-        const QByteArrayView bytes(argv[i]);
-        if (!bytes.isValidUtf8()) {
-            badArgument = bytes.toByteArray();
-            return false;
-        }
-        arguments.append(QString::fromUtf8(bytes));
-    }
-    return true;
-#endif
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,7 +35,7 @@ int main(int argc, char *argv[])
     QByteArray badArgument;
     {
         Console console(false);
-        if (!readArguments(argc, argv, arguments, badArgument))
+        if (!cli::programArguments(argc, argv, arguments, badArgument))
             return usageError(
                 console,
                 QStringLiteral("параметр «%1» не в кодировке UTF-8").arg(QString::fromUtf8(badArgument)));
