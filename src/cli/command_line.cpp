@@ -161,22 +161,24 @@ void addFieldOptions(std::vector<LongOption> &options)
                                }});
             break;
         case FieldKind::FileType:
-            options.push_back(
-                {name, fileTypeNames(QStringLiteral("|")), withDefault(fieldHelp(f->name), defaultText(*f)),
-                 [f, name](CommandLine &line, const QString &value) {
-                     for (const FileTypeEntry &entry : fileTypes) {
-                         if (value.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
-                             line.options.*f->fileType = entry.type;
-                             // As the type's button does in the window.
-                             line.options.namesAsLinks = entry.namesAsLinks;
-                             if (entry.namesAsLinks)
-                                 line.options.customImageSize = false;
-                             return QString();
-                         }
-                     }
-                     return QStringLiteral("неизвестный тип файлов «%1» для --%2; возможны: %3")
-                         .arg(value, name, fileTypeNames(QStringLiteral(", ")));
-                 }});
+            options.push_back({name, QStringLiteral("ТИП"),
+                               withDefault(fieldHelp(f->name), defaultText(*f)) + QStringLiteral(": ") +
+                                   fileTypeNames(QStringLiteral(", ")),
+                               [f, name](CommandLine &line, const QString &value) {
+                                   for (const FileTypeEntry &entry : fileTypes) {
+                                       if (value.compare(QLatin1String(entry.name), Qt::CaseInsensitive) ==
+                                           0) {
+                                           line.options.*f->fileType = entry.type;
+                                           // As the type's button does in the window.
+                                           line.options.namesAsLinks = entry.namesAsLinks;
+                                           if (entry.namesAsLinks)
+                                               line.options.customImageSize = false;
+                                           return QString();
+                                       }
+                                   }
+                                   return QStringLiteral("неизвестный тип файлов «%1» для --%2; возможны: %3")
+                                       .arg(value, name, fileTypeNames(QStringLiteral(", ")));
+                               }});
             break;
         case FieldKind::List:
             break;
@@ -231,14 +233,13 @@ std::vector<LongOption> buildOptions()
                            line.options.openWhenDone = true;
                            return QString();
                        }});
-    options.push_back(
-        {QStringLiteral("date-text"), QStringLiteral("ТЕКСТ"),
-         QStringLiteral("текст строки даты (иначе сегодняшняя дата, с SOURCE_DATE_EPOCH — его)"),
-         [](CommandLine &line, const QString &value) {
-             line.dateText = value;
-             line.dateGiven = true;
-             return QString();
-         }});
+    options.push_back({QStringLiteral("date-text"), QStringLiteral("ТЕКСТ"),
+                       QStringLiteral("текст строки даты вместо сегодняшней (или из SOURCE_DATE_EPOCH)"),
+                       [](CommandLine &line, const QString &value) {
+                           line.dateText = value;
+                           line.dateGiven = true;
+                           return QString();
+                       }});
     options.push_back({QStringLiteral("include"), QStringLiteral("ШАБЛОН"),
                        QStringLiteral("только файлы, подходящие под шаблон (можно повторять)"),
                        [](CommandLine &line, const QString &value) {
