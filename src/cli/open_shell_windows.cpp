@@ -3,8 +3,10 @@
 
 #include <QDir>
 
-#include <shellapi.h>
+// windows.h first: shellapi.h needs its types.
 #include <windows.h>
+
+#include <shellapi.h>
 
 bool OpenShell::open(const QString &target)
 {
