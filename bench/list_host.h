@@ -15,6 +15,7 @@ public:
     void setBusyPointer(bool) override {}
     void uncheckBackgroundImage() override {}
     void setListPattern(const QString &pattern) override { m_list.setPattern(pattern); }
+    QString listPattern() const override { return m_list.pattern(); }
     QString listFolder() const override { return m_list.folder(); }
     QStringList markedItems() const override { return m_list.markedItems(); }
     void refreshList() override { m_list.refresh(); }

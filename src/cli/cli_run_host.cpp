@@ -6,8 +6,10 @@
 #include <QSet>
 
 CliRunHost::CliRunHost(Console &console, platform::Shell &shell, platform::Clock &clock,
-                       const FileSelection &selection, const std::optional<QString> &dateText)
-    : m_boxes(console), m_shell(shell), m_clock(clock), m_selection(selection), m_dateText(dateText)
+                       const FileSelection &selection, const std::optional<QString> &dateText,
+                       bool replaceForeign)
+    : m_boxes(console, replaceForeign), m_shell(shell), m_clock(clock), m_selection(selection),
+      m_dateText(dateText)
 {
 }
 

@@ -15,9 +15,10 @@ class FileSelection;
 class CliRunHost : public RunHost
 {
 public:
-    // dateText, when given, is the date line's text instead of the clock's day.
+    // dateText, when given, is the date line's text instead of the clock's day; replaceForeign says
+    // whether a file of the page's name that Orvanta did not write is replaced.
     CliRunHost(Console &console, platform::Shell &shell, platform::Clock &clock,
-               const FileSelection &selection, const std::optional<QString> &dateText);
+               const FileSelection &selection, const std::optional<QString> &dateText, bool replaceForeign);
 
     // Lists the folder with the pattern, as the file list shows it once its file type is chosen.
     const listing::FolderListing &list(const QString &folder, const QString &pattern);
@@ -25,6 +26,7 @@ public:
     void setBusyPointer(bool) override {}
     void uncheckBackgroundImage() override {}
     void setListPattern(const QString &pattern) override;
+    QString listPattern() const override { return m_pattern; }
     QString listFolder() const override { return m_folder; }
     QStringList markedItems() const override { return m_marked; }
     void refreshList() override {}

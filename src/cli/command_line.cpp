@@ -323,6 +323,8 @@ QString checkFileName(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("имя страницы (--file-name) не может быть пустым");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("имя страницы (--file-name) «%1» не годится: так называется папка").arg(name);
     const QString forbidden = cli::forbiddenInFileName();
     for (const QChar c : name) {
         if (forbidden.contains(c))

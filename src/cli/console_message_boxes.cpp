@@ -15,3 +15,11 @@ void ConsoleMessageBoxes::information(const QString &title, const QString &text)
     Q_UNUSED(title);
     Q_UNUSED(text);
 }
+
+bool ConsoleMessageBoxes::question(const QString &title, const QString &text)
+{
+    Q_UNUSED(title);
+    if (!m_replace)
+        m_console.message(text + QStringLiteral(" Нет: заменить его можно с --force."));
+    return m_replace;
+}

@@ -8,15 +8,13 @@
 #include "listing/left_out_names.h"
 #include "page/file_types.h"
 #include "page/generate_page.h"
-#include "page/written_by_orvanta.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 PageRun::PageRun(const CommandLine &line, Console &console, platform::Clock &clock)
     : m_line(line), m_console(console), m_selection(line),
       m_host(console, m_shell, clock, m_selection,
-             line.dateGiven ? std::optional<QString>(line.dateText) : std::nullopt)
+             line.dateGiven ? std::optional<QString>(line.dateText) : std::nullopt, line.force)
 {
 }
 
@@ -100,16 +98,16 @@ PageRun::Outcome PageRun::writeFolder(const QString &folder)
 
 PageRun::Outcome PageRun::storePage(PageOptions &options, const QString &target, qsizetype entries)
 {
-    if (m_line.output != QLatin1String("-") && !m_line.force && QFileInfo::exists(target) &&
-        !writtenByOrvanta(target)) {
-        m_console.message(
-            QStringLiteral(
-                "страница «%1» уже есть и написана не программой Orvanta; заменить её можно с --force")
-                .arg(target));
-        ++m_failed;
-        return Outcome::Failed;
-    }
     if (m_line.dryRun) {
+        // The run itself asks before it replaces such a file; here the answer is told beforehand.
+        if (!m_line.force && m_line.output != QLatin1String("-") && replacesForeignFile(target)) {
+            m_console.message(
+                QStringLiteral(
+                    "Файл «%1» уже существует и создан не программой Orvanta; заменить его можно с --force.")
+                    .arg(target));
+            ++m_failed;
+            return Outcome::Failed;
+        }
         Console::writeOut(QString::number(entries).toUtf8() + '\t' + target.toUtf8() + '\n');
         ++m_written;
         return Outcome::Written;

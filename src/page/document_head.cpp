@@ -2,6 +2,7 @@
 #include "page/page_text.h"
 #include "page/page_writer.h"
 #include "page/sections.h"
+#include "page/written_by_orvanta.h"
 
 #include "build_config.h"
 
@@ -11,8 +12,7 @@ void writeDocumentHead(PageWriter &writer, const PageOptions &options)
     writer.writeLine(QStringLiteral("<head>"));
     writer.writeLine(
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"));
-    writer.writeLine(QStringLiteral("<meta name=\"GENERATOR\" content=\"Kelvane® Orvanta v") +
-                     QLatin1String(build::programVersion) + QStringLiteral("\">"));
+    writer.writeLine(generatorLineStart() + QLatin1String(build::programVersion) + QStringLiteral("\">"));
     writer.writeLine(QStringLiteral("<title>") + options.pageTitle + QStringLiteral("</title>"));
     if (options.useBackgroundSound) {
         writer.writeLine(QStringLiteral("<bgsound src=\"") + urlAttribute(options.backgroundSoundName) +

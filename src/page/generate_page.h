@@ -12,6 +12,10 @@ QString pathInFolder(const QString &folder, const QString &name);
 // The page's full path: the folder and "«fileName».html" joined by one separator.
 QString pageTargetPath(const QString &folder, const QString &fileName);
 
+// True when a page stored at the path would replace a file (or a link) that Orvanta did not write,
+// which the run replaces only when the user says yes.
+bool replacesForeignFile(const QString &targetPath);
+
 // The whole run: takes the folder and the marked files from the window, stores the page in one
 // atomic step, reports the result in a message box and opens the page when asked. A run that cannot
 // store the page says so in a warning and leaves an earlier page of that name as it was.

@@ -27,6 +27,9 @@ public:
     // re-read keeps the marks of the items that stay listed, so no marked file is dropped.
     virtual void setListPattern(const QString &pattern) = 0;
 
+    // The file list's name pattern.
+    virtual QString listPattern() const = 0;
+
     // The folder the file list shows, as a full path.
     virtual QString listFolder() const = 0;
 

@@ -9,4 +9,7 @@ namespace platform {
 // Windows. Each system has its own source file for it.
 bool endsWithPathSeparator(const QString &path);
 
+// Whether the character separates the folders of a path on this system.
+bool isPathSeparator(QChar character);
+
 } // namespace platform

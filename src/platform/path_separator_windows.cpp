@@ -8,4 +8,9 @@ bool endsWithPathSeparator(const QString &path)
     return path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'));
 }
 
+bool isPathSeparator(QChar character)
+{
+    return character == QLatin1Char('/') || character == QLatin1Char('\\');
+}
+
 } // namespace platform

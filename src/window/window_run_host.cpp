@@ -38,6 +38,11 @@ void WindowRunHost::setListPattern(const QString &pattern)
     m_files.setPattern(pattern);
 }
 
+QString WindowRunHost::listPattern() const
+{
+    return m_files.pattern();
+}
+
 QString WindowRunHost::listFolder() const
 {
     return m_files.folder();

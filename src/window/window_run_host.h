@@ -19,6 +19,7 @@ public:
     void setBusyPointer(bool busy) override;
     void uncheckBackgroundImage() override;
     void setListPattern(const QString &pattern) override;
+    QString listPattern() const override;
     QString listFolder() const override;
     QStringList markedItems() const override;
     void refreshList() override;

@@ -21,6 +21,7 @@ public:
     void setBusyPointer(bool) override {}
     void uncheckBackgroundImage() override {}
     void setListPattern(const QString &pattern) override { m_pattern = pattern; }
+    QString listPattern() const override { return m_pattern; }
     QString listFolder() const override { return m_folder; }
     QStringList markedItems() const override
     {

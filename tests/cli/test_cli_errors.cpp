@@ -75,6 +75,7 @@ void TestCliErrors::badCommandLine_data()
     QTest::newRow("file name with a slash")
         << QStringList{"--file-name", "a/b", f} << "не может содержать «/»";
     QTest::newRow("empty file name") << QStringList{"--file-name", "", f} << "не может быть пустым";
+    QTest::newRow("file name of a folder") << QStringList{"--file-name", "..", f} << "«..» не годится";
     QTest::newRow("empty file name given with =") << QStringList{"--file-name=", f} << "не может быть пустым";
     QTest::newRow("missing folder") << QStringList{f + "/nowhere"} << "нет папки «" + f + "/nowhere»";
     QTest::newRow("folder is a file") << QStringList{f + "/a.jpg"} << "«" + f + "/a.jpg» не папка";

@@ -142,7 +142,9 @@ void TestCliTrees::pagesOfATree()
             .arg(path(QString()).chopped(1)),
         QStringLiteral(":\n«h\\xFF.jpg»\n"),
         QStringLiteral("папка «%1bad\\xFF» пропущена: её имя не в кодировке UTF-8").arg(top),
-        QStringLiteral("страница «%1» уже есть и написана не программой Orvanta; заменить её можно с --force")
+        QStringLiteral(
+            "Файл «%1» уже существует и создан не программой Orvanta. Заменить его? Нет: заменить его "
+            "можно с --force.")
             .arg(path(QStringLiteral("foreign/index.html"))),
         m_lockedByMount
             ? QStringLiteral("Не удалось сохранить страницу «%1».")
@@ -171,7 +173,11 @@ void TestCliTrees::dryRunListsAndWritesNothing()
              << QStringLiteral("1\t") + path(QStringLiteral("sub1/deeper/index.html"))
              << QStringLiteral("1\t") + path(QStringLiteral("sub1/deeper/deepest/index.html"));
     QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
-    QVERIFY2(run.err.contains(QStringLiteral("заменить её можно с --force")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(
+                 QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta; заменить его "
+                                "можно с --force.")
+                     .arg(path(QStringLiteral("foreign/index.html")))),
+             qPrintable(run.err));
 }
 
 void TestCliTrees::keepEmptyAndForce()

@@ -1,5 +1,6 @@
 // The folder and file lists under odd names: a file whose name is not valid UTF-8 is left out of the
-// list, and the user is told which, once per folder opened.
+// list, and the user is told which, once per folder opened; names that look like markup show in the
+// tooltips exactly as they stand.
 #include "support/fake_drives.h"
 #include "support/fake_message_boxes.h"
 #include "support/test_folder.h"
@@ -8,6 +9,15 @@
 #include "window/browsing/folder_browser.h"
 #include "window/browsing/folder_list.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 class TestBrowsingFaults : public QObject
@@ -16,7 +26,30 @@ class TestBrowsingFaults : public QObject
 
 private slots:
     void namesNotInUtf8AreToldOnce();
+    void tooltipsShowMarkupNamesAsTheyStand();
 };
+
+namespace {
+
+// A tooltip as the tooltip shows it: the text a reader sees, and whether it would load anything.
+void verifyShowsExactly(const QString &tip, const QString &text)
+{
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText(), text);
+    for (QTextBlock block = shown.begin(); block != shown.end(); block = block.next()) {
+        for (QTextBlock::iterator piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextCharFormat format = piece.fragment().charFormat();
+            QVERIFY2(!format.isImageFormat(), qPrintable(tip));
+            QVERIFY2(format.fontWeight() == QFont::Normal && !format.fontItalic(), qPrintable(tip));
+        }
+    }
+}
+
+} // namespace
 
 void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
 {
@@ -60,6 +93,65 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
     QCOMPARE(fileList.count(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(boxes.boxes().size(), 1);
+}
+
+// Such names crashed the program or made it wait for ever when the pointer rested on them: a tooltip
+// that looks like markup is read as markup.
+void TestBrowsingFaults::tooltipsShowMarkupNamesAsTheyStand()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QStringList folders = {QStringLiteral("<b>Bold"), QStringLiteral("<img src=nonexistent-orvanta>"),
+                                 QStringLiteral("a  b & <i>c")};
+    const QStringList files = {QStringLiteral("<img width=300 height=300 src=x>.jpg"),
+                               QStringLiteral("<b>Bold.jpg"), QStringLiteral("two  spaces &amp;.jpg")};
+    for (const QString &name : folders)
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    for (const QString &name : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    fileList.setPattern(QStringLiteral("*.jpg"));
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    browser.start(folder.path());
+
+    const QString inside = folder.path() + QStringLiteral("/<b>Bold");
+    int seen = 0;
+    for (int row = 0; row < folderList.count(); ++row) {
+        const QListWidgetItem *entry = folderList.item(row);
+        for (const QString &name : folders) {
+            if (entry->text().trimmed() == name) {
+                verifyShowsExactly(entry->toolTip(), QDir::toNativeSeparators(folder.filePath(name)));
+                ++seen;
+            }
+        }
+    }
+    QCOMPARE(seen, folders.size());
+    folderList.setPath(inside);
+    QCOMPARE(folderList.currentItem()->text().trimmed(), QStringLiteral("<b>Bold"));
+    verifyShowsExactly(folderList.currentItem()->toolTip(), inside);
+    folderList.setPath(folder.path());
+
+    QCOMPARE(fileList.count(), files.size());
+    fileList.resize(200, 200);
+    fileList.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fileList));
+    for (int row = 0; row < fileList.count(); ++row) {
+        const QModelIndex index = fileList.model()->index(row, 0);
+        const QPoint at = fileList.visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, fileList.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(fileList.viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        verifyShowsExactly(QToolTip::text(), fileList.item(row));
+        QToolTip::hideText();
+    }
 }
 
 QTEST_MAIN(TestBrowsingFaults)

@@ -7,6 +7,7 @@
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
+#include "support/folder_files.h"
 #include "support/read_all.h"
 #include "support/recording_host.h"
 
@@ -18,8 +19,6 @@
 #include <memory>
 
 namespace {
-
-const QByteArray earlierPage = "<html>earlier page</html>\r\n";
 
 // Every name in a folder, hidden ones included.
 QStringList entriesOf(const QString &folder)
@@ -77,6 +76,8 @@ private slots:
     void failedRunLeavesFolderAsItWas_data();
     void failedRunLeavesFolderAsItWas();
     void emptyFileNameWritesDotHtml();
+    void linkAsPageNameIsReplacedItself_data();
+    void linkAsPageNameIsReplacedItself();
     void writerNoticesFullDevice_data();
     void writerNoticesFullDevice();
 };
@@ -85,12 +86,12 @@ void TestPageFaults::failedRunLeavesFolderAsItWas_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << QStringLiteral("is not writable");
+    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << QStringLiteral("Read-only file system");
     QTest::newRow("read-only folder without an earlier page")
         << Fault::ReadOnlyFolderNoPage << QStringLiteral("Read-only file system");
     QTest::newRow("folder removed after it was listed")
         << Fault::FolderRemoved << QStringLiteral("No such file or directory");
-    QTest::newRow("target name taken by a folder") << Fault::TargetIsFolder << QStringLiteral("directory");
+    QTest::newRow("target name taken by a folder") << Fault::TargetIsFolder << QStringLiteral("папка");
     QTest::newRow("full disk") << Fault::FullDisk << QStringLiteral("No space left on device");
     QTest::newRow("name over the file system's limit")
         << Fault::NameTooLong << QStringLiteral("File name too long");
@@ -114,6 +115,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
             QSKIP(qPrintable(disk->reason()));
     }
 
+    const QByteArray earlierPage = earlierOrvantaPage();
     PageOptions options;
     if (fault == Fault::NameTooLong)
         options.fileName = QString(300, QLatin1Char('n'));
@@ -122,13 +124,13 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
         QVERIFY(QDir().mkdir(target));
     else if (fault != Fault::NameTooLong && fault != Fault::ReadOnlyFolderNoPage)
         QVERIFY(writeFile(target, earlierPage));
-    QVERIFY(writeFile(folder + QStringLiteral("/a.jpg"), "jpeg"));
+    const QStringList marked =
+        fault == Fault::FullDisk ? manyEntries(3000) : QStringList{QStringLiteral("a.jpg")};
+    QVERIFY(createFiles(folder, marked));
     if (readOnly)
         QVERIFY2(disk->makeReadOnly(), qPrintable(disk->reason()));
     const QStringList before = entriesOf(folder);
 
-    const QStringList marked =
-        fault == Fault::FullDisk ? manyEntries(3000) : QStringList{QStringLiteral("a.jpg")};
     std::unique_ptr<RecordingHost> host = fault == Fault::FolderRemoved
                                               ? std::make_unique<VanishingFolderHost>(folder, marked)
                                               : std::make_unique<RecordingHost>(folder, marked);
@@ -152,9 +154,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
     const QString head = QStringLiteral("Не удалось сохранить страницу «%1».\n").arg(target);
     QVERIFY2(boxes[0].text.startsWith(head), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(reason, Qt::CaseInsensitive), qPrintable(boxes[0].text));
-    QCOMPARE(host->events(),
-             (QStringList{QStringLiteral("busy"), QStringLiteral("pattern ") + runPattern(FileType::Graphics),
-                          QStringLiteral("normal")}));
+    QCOMPARE(host->events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
     QVERIFY(host->fakeShell().opened().isEmpty());
 }
 
@@ -178,6 +178,49 @@ void TestPageFaults::emptyFileNameWritesDotHtml()
     QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral(".html"));
     QCOMPARE(host.fakeShell().opened(), QStringList{target});
+}
+
+void TestPageFaults::linkAsPageNameIsReplacedItself_data()
+{
+    QTest::addColumn<bool>("linksToOurPage");
+    QTest::newRow("a link to another user's notes") << false;
+    QTest::newRow("a link to a page of ours elsewhere") << true;
+}
+
+// In a shared folder someone planted index.html -> ../other/notes.txt: the run replaces the link
+// with the page and leaves what it pointed to as it was. A link to a file not of ours is asked about.
+void TestPageFaults::linkAsPageNameIsReplacedItself()
+{
+    QFETCH(bool, linksToOurPage);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath(QStringLiteral("shared"));
+    const QString other = temporary.filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(other));
+    const QString pointedTo =
+        other + (linksToOurPage ? QStringLiteral("/index.html") : QStringLiteral("/notes.txt"));
+    const QByteArray pointedBytes = linksToOurPage ? earlierOrvantaPage() : QByteArray("export SECRET=1\n");
+    QVERIFY(writeFile(pointedTo, pointedBytes));
+    const QString page = folder + QStringLiteral("/index.html");
+    QVERIFY(QFile::link(
+        linksToOurPage ? QStringLiteral("../other/index.html") : QStringLiteral("../other/notes.txt"), page));
+    QVERIFY(createFiles(folder, {QStringLiteral("a.jpg")}));
+    RecordingHost host(folder, {QStringLiteral("a.jpg")});
+    PageOptions options;
+
+    QVERIFY(GeneratePage(options, host));
+
+    QCOMPARE(readAll(pointedTo), pointedBytes);
+    QVERIFY(!QFileInfo(page).isSymLink());
+    QVERIFY(readAll(page).contains("<img border=\"0\" src=\"a.jpg\""));
+    QCOMPARE(entriesOf(other), QStringList{QFileInfo(pointedTo).fileName()});
+    QStringList kinds;
+    for (const FakeMessageBoxes::Box &box : host.boxes().boxes())
+        kinds.append(box.kind);
+    QCOMPARE(kinds, linksToOurPage
+                        ? QStringList{QStringLiteral("information")}
+                        : QStringList({QStringLiteral("question"), QStringLiteral("information")}));
 }
 
 void TestPageFaults::writerNoticesFullDevice_data()

@@ -3,6 +3,7 @@
 #include "faults/page_reading.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
+#include "support/folder_files.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -227,6 +228,7 @@ void TestPageInput::hundredThousandEntries()
                          .arg(i, 6, 10, QLatin1Char('0')));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    QVERIFY(createFiles(folder.path(), names, QByteArray()));
     PageOptions options = optionsFor(EntryForm::NameLinks);
     RecordingHost host(folder.path(), names);
     QVERIFY(GeneratePage(options, host));

@@ -2,6 +2,7 @@
 // told in a warning, and a page claimed as done is whole and holds exactly the files listed.
 #include "faults/page_reading.h"
 #include "faults/tmpfs_mount.h"
+#include "support/folder_files.h"
 #include "support/read_all.h"
 #include "support/test_folder.h"
 #include "support/window_fixture.h"
@@ -128,7 +129,7 @@ void TestWindowFaults::diskFaults_data()
 {
     QTest::addColumn<bool>("full");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << false << QStringLiteral("is not writable");
+    QTest::newRow("read-only folder") << false << QStringLiteral("Read-only file system");
     QTest::newRow("full disk") << true << QStringLiteral("No space left on device");
 }
 
@@ -144,7 +145,7 @@ void TestWindowFaults::diskFaults()
     TmpfsMount disk(folder, QStringLiteral("size=64k"));
     if (!disk.ok())
         QSKIP(qPrintable(disk.reason()));
-    const QByteArray earlier = "<html>earlier page</html>\r\n";
+    const QByteArray earlier = earlierOrvantaPage();
     {
         QFile page(folder + QStringLiteral("/index.html"));
         QVERIFY(page.open(QIODevice::WriteOnly) && page.write(earlier) == earlier.size());

@@ -2,6 +2,7 @@
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "platform/long_date.h"
+#include "support/folder_files.h"
 #include "support/read_all.h"
 #include "support/recording_host.h"
 
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,9 +86,22 @@ enum class Failure
     DiskFull
 };
 
+// What the page's name holds before the run.
+enum class Existing
+{
+    UsersOwnPage,
+    EmptyFile,
+    PageOfAnOlderVersion,
+    PageWithUnixLineEnds,
+    LinkToAUsersFile,
+    LinkToAPipe
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(Existing)
+
 Q_DECLARE_METATYPE(FileType)
 
 class TestGeneratePage : public QObject
@@ -107,6 +122,12 @@ private slots:
     void leavesTempInWorkingFolderAlone();
     void failureIsReported_data();
     void failureIsReported();
+    void goneEntriesAreLeftOut_data();
+    void goneEntriesAreLeftOut();
+    void fileNameOutsideTheFolderIsRefused_data();
+    void fileNameOutsideTheFolderIsRefused();
+    void asksBeforeReplacingAForeignFile_data();
+    void asksBeforeReplacingAForeignFile();
 };
 
 void TestGeneratePage::targetPath_data()
@@ -162,6 +183,7 @@ void TestGeneratePage::storesThePage()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    QVERIFY(createFiles(folder.path(), marked));
     RecordingHost host(folder.path(), marked);
     PageOptions options;
     options.insertDate = insertDate;
@@ -173,7 +195,7 @@ void TestGeneratePage::storesThePage()
     const QString target = folder.path() + QStringLiteral("/index.html");
     QCOMPARE(options.folder, folder.path());
     QCOMPARE(options.selectedEntries, marked);
-    QCOMPARE(host.events(), QStringList({"busy", graphicsEvent, "normal", "refresh"}));
+    QCOMPARE(host.events(), QStringList({"busy", "normal", "refresh"}));
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral("index.html"));
@@ -183,20 +205,27 @@ void TestGeneratePage::storesThePage()
     const QByteArray page = readAll(target);
     const QByteArray expected = expectedPage(fixture);
     comparePages(page, withLongDate(expected, platform::longDate(QDate(2024, 2, 29))));
-    QCOMPARE(folderListing(folder.path()), QStringList{"index.html"});
+    QStringList listing = marked + QStringList{"index.html"};
+    listing.sort();
+    QCOMPARE(folderListing(folder.path()), listing);
 }
 
+// A larger page of an earlier run is replaced whole and without a question.
 void TestGeneratePage::replacesAnEarlierPage()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString target = folder.filePath(QStringLiteral("index.html"));
-    QVERIFY(writeFile(target, QByteArray(100000, 'x')));
+    QVERIFY(writeFile(target, earlierOrvantaPage(100000)));
+    QVERIFY(createFiles(folder.path(), threeEntries));
     RecordingHost host(folder.path(), threeEntries);
     PageOptions options;
     QVERIFY(GeneratePage(options, host));
     comparePages(readAll(target), expectedPage(QStringLiteral("defaults_three_images")));
-    QCOMPARE(folderListing(folder.path()), QStringList{"index.html"});
+    QCOMPARE(folderListing(folder.path()),
+             QStringList({"cat.jpg", "dog photo.gif", "index.html", "фото.bmp"}));
+    QCOMPARE(host.boxes().boxes().size(), 1);
+    QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
 }
 
 void TestGeneratePage::emptyFileName()
@@ -224,7 +253,7 @@ void TestGeneratePage::backgroundGuard()
 
     QVERIFY(GeneratePage(options, host));
     QVERIFY(!options.useBackgroundImage);
-    QCOMPARE(host.events(), QStringList({"busy", "uncheck Check3", graphicsEvent, "normal", "refresh"}));
+    QCOMPARE(host.events(), QStringList({"busy", "uncheck Check3", "normal", "refresh"}));
     const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
@@ -257,25 +286,38 @@ void TestGeneratePage::pictureChosenNoGuard()
 void TestGeneratePage::listPattern_data()
 {
     QTest::addColumn<FileType>("fileType");
+    QTest::addColumn<QString>("listed");
     QTest::addColumn<QStringList>("patternEvents");
 
-    QTest::newRow("graphics, png and tiff included") << FileType::Graphics << QStringList{graphicsEvent};
-    QTest::newRow("archives") << FileType::Archives << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
-    QTest::newRow("html unchanged") << FileType::Html << QStringList();
-    QTest::newRow("media unchanged") << FileType::Media << QStringList();
-    QTest::newRow("pdf and doc unchanged") << FileType::PdfDoc << QStringList();
-    QTest::newRow("text unchanged") << FileType::Text << QStringList();
+    const QString start = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp");
+    const QString graphics = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff");
+    QTest::newRow("graphics, start pattern kept") << FileType::Graphics << start << QStringList();
+    QTest::newRow("graphics, graphics button's pattern kept")
+        << FileType::Graphics << graphics << QStringList();
+    QTest::newRow("graphics, another pattern widened to png and tiff")
+        << FileType::Graphics << QStringLiteral("*.zip;*.rar;*.arj;*.lzh") << QStringList{graphicsEvent};
+    QTest::newRow("archives") << FileType::Archives << start
+                              << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
+    QTest::newRow("archives, already listed")
+        << FileType::Archives << QStringLiteral("*.zip;*.rar;*.arj;*.lzh")
+        << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
+    QTest::newRow("html unchanged") << FileType::Html << start << QStringList();
+    QTest::newRow("media unchanged") << FileType::Media << start << QStringList();
+    QTest::newRow("pdf and doc unchanged") << FileType::PdfDoc << start << QStringList();
+    QTest::newRow("text unchanged") << FileType::Text << start << QStringList();
 }
 
 void TestGeneratePage::listPattern()
 {
     QFETCH(FileType, fileType);
+    QFETCH(QString, listed);
     QFETCH(QStringList, patternEvents);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QStringList marked = {QStringLiteral("a.png"), QStringLiteral("b.tiff"), QStringLiteral("c.jpg")};
-    RecordingHost host(folder.path(), marked);
+    QVERIFY(createFiles(folder.path(), marked));
+    RecordingHost host(folder.path(), marked, listed);
     PageOptions options;
     options.fileType = fileType;
     QVERIFY(GeneratePage(options, host));
@@ -307,6 +349,7 @@ void TestGeneratePage::leavesTempInWorkingFolderAlone()
     }
     const QDateTime modified = QFileInfo(userFile).lastModified();
 
+    QVERIFY(createFiles(folder.path(), threeEntries));
     WorkingFolder cd(work.path());
     {
         RecordingHost host(folder.path(), threeEntries);
@@ -321,7 +364,8 @@ void TestGeneratePage::leavesTempInWorkingFolderAlone()
     QCOMPARE(readAll(userFile), notes);
     QCOMPARE(QFileInfo(userFile).lastModified(), modified);
     QCOMPARE(folderListing(work.path()), QStringList{"temp"});
-    QCOMPARE(folderListing(folder.path()), QStringList{"index.html"});
+    QCOMPARE(folderListing(folder.path()),
+             QStringList({"cat.jpg", "dog photo.gif", "index.html", "фото.bmp"}));
 }
 
 void TestGeneratePage::failureIsReported_data()
@@ -342,7 +386,7 @@ void TestGeneratePage::failureIsReported()
     QVERIFY(parent.isValid());
     QString folder = parent.path();
     PageOptions options;
-    const QByteArray earlierPage("<html>an earlier page</html>\r\n");
+    const QByteArray earlierPage = earlierOrvantaPage();
     switch (failure) {
     case Failure::TargetIsFolder:
         QVERIFY(QDir(folder).mkdir(QStringLiteral("index.html")));
@@ -357,6 +401,8 @@ void TestGeneratePage::failureIsReported()
         QVERIFY(writeFile(parent.filePath(QStringLiteral("index.html")), earlierPage));
         break;
     }
+    if (failure != Failure::FolderGone)
+        QVERIFY(createFiles(folder, threeEntries));
     const QStringList listingBefore = folderListing(parent.path());
     const QString target = folder + QLatin1Char('/') + options.fileName + QStringLiteral(".html");
 
@@ -370,7 +416,7 @@ void TestGeneratePage::failureIsReported()
     }
 
     QVERIFY(!stored);
-    QCOMPARE(host.events(), QStringList({"busy", graphicsEvent, "normal"}));
+    QCOMPARE(host.events(), QStringList({"busy", "normal"}));
     const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
@@ -386,6 +432,206 @@ void TestGeneratePage::failureIsReported()
         QCOMPARE(readAll(parent.filePath(QStringLiteral("index.html"))), earlierPage);
     if (failure == Failure::TargetIsFolder)
         QVERIFY(QFileInfo(target).isDir());
+}
+
+void TestGeneratePage::goneEntriesAreLeftOut_data()
+{
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("one of three deleted")
+        << QStringList{"cat.jpg", "фото.bmp"} << QStringList{"dog photo.gif"}
+        << QStringLiteral(
+               "Этих отмеченных файлов больше нет в папке «%1», в страницу они не вошли:\n«dog photo.gif»");
+    QTest::newRow("all deleted") << QStringList() << QStringList{"cat.jpg", "dog photo.gif"}
+                                 << QStringLiteral("Отмеченных файлов больше нет в папке «%1», страница не "
+                                                   "записана:\n«cat.jpg»\n«dog photo.gif»");
+    QStringList many;
+    for (int i = 0; i < 25; ++i)
+        many.append(QStringLiteral("gone%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    QString manyLines;
+    for (int i = 0; i < 20; ++i)
+        manyLines += QStringLiteral("\n«%1»").arg(many[i]);
+    QTest::newRow("many deleted, the first twenty named")
+        << QStringList{"cat.jpg"} << many
+        << QStringLiteral("Этих отмеченных файлов больше нет в папке «%1», в страницу они не вошли:") +
+               manyLines + QStringLiteral("\n…и ещё 5");
+}
+
+// Files deleted or renamed after they were marked are not put on the page as if they were there.
+void TestGeneratePage::goneEntriesAreLeftOut()
+{
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, gone);
+    QFETCH(QString, warning);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(createFiles(folder.path(), kept));
+    RecordingHost host(folder.path(), gone + kept);
+    PageOptions options;
+    const bool stored = GeneratePage(options, host);
+
+    QCOMPARE(stored, !kept.isEmpty());
+    QCOMPARE(options.selectedEntries, kept);
+    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    QCOMPARE(boxes.size(), kept.isEmpty() ? 1 : 2);
+    QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
+    QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
+    QCOMPARE(boxes[0].text, warning.arg(folder.path()));
+    const QString page = folder.filePath(QStringLiteral("index.html"));
+    if (kept.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(page));
+        QVERIFY(host.fakeShell().opened().isEmpty());
+        QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+        return;
+    }
+    QCOMPARE(boxes[1].text, QStringLiteral("Документ готов!"));
+    const QByteArray bytes = readAll(page);
+    for (const QString &name : gone)
+        QVERIFY2(!bytes.contains(name.toUtf8()), qPrintable(name));
+    QVERIFY(bytes.contains("src=\"cat.jpg\""));
+}
+
+void TestGeneratePage::fileNameOutsideTheFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("warning");
+
+    const QString slash = QStringLiteral("Имя файла «%1» содержит знак «/»: страница пишется только в "
+                                         "выбранную папку. Уберите этот знак из имени.");
+    const QString dots = QStringLiteral("Имя файла «%1» не годится: так называется папка, а не страница.");
+    QTest::newRow("parent folder") << QStringLiteral("../index") << slash.arg(QStringLiteral("../index"));
+    QTest::newRow("subfolder") << QStringLiteral("pages/index") << slash.arg(QStringLiteral("pages/index"));
+    QTest::newRow("full path") << QStringLiteral("/tmp/index") << slash.arg(QStringLiteral("/tmp/index"));
+    QTest::newRow("trailing slash") << QStringLiteral("index/") << slash.arg(QStringLiteral("index/"));
+    QTest::newRow("dot") << QStringLiteral(".") << dots.arg(QStringLiteral("."));
+    QTest::newRow("two dots") << QStringLiteral("..") << dots.arg(QStringLiteral(".."));
+#ifdef Q_OS_WIN
+    QTest::newRow("backslash")
+        << QStringLiteral("..\\index")
+        << QStringLiteral("Имя файла «..\\index» содержит знак «\\»: страница пишется только в выбранную "
+                          "папку. Уберите этот знак из имени.");
+#endif
+}
+
+void TestGeneratePage::fileNameOutsideTheFolderIsRefused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, warning);
+
+    QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    const QString folder = parent.filePath(QStringLiteral("album"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/pages")));
+    QVERIFY(createFiles(folder, threeEntries));
+    const QStringList parentBefore = folderListing(parent.path());
+    const QStringList folderBefore = folderListing(folder);
+    RecordingHost host(folder, threeEntries);
+    PageOptions options;
+    options.fileName = fileName;
+
+    QVERIFY(!GeneratePage(options, host));
+
+    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
+    QCOMPARE(boxes[0].text, warning);
+    QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+    QCOMPARE(folderListing(parent.path()), parentBefore);
+    QCOMPARE(folderListing(folder), folderBefore);
+    QCOMPARE(folderListing(folder + QStringLiteral("/pages")), QStringList());
+    QVERIFY(host.fakeShell().opened().isEmpty());
+}
+
+void TestGeneratePage::asksBeforeReplacingAForeignFile_data()
+{
+    QTest::addColumn<Existing>("existing");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("a user's own page, Нет") << Existing::UsersOwnPage << true << false;
+    QTest::newRow("a user's own page, Да") << Existing::UsersOwnPage << true << true;
+    QTest::newRow("an empty file, Нет") << Existing::EmptyFile << true << false;
+    QTest::newRow("a link to a user's file, Нет") << Existing::LinkToAUsersFile << true << false;
+    QTest::newRow("a link to a user's file, Да") << Existing::LinkToAUsersFile << true << true;
+    QTest::newRow("a link to a pipe, Нет") << Existing::LinkToAPipe << true << false;
+    QTest::newRow("a page of an older version") << Existing::PageOfAnOlderVersion << false << true;
+    QTest::newRow("a page of ours saved with LF line ends")
+        << Existing::PageWithUnixLineEnds << false << true;
+}
+
+// A user's own index.html in a web folder is not lost without a word; pages of ours are replaced
+// silently, as always.
+void TestGeneratePage::asksBeforeReplacingAForeignFile()
+{
+    QFETCH(Existing, existing);
+    QFETCH(bool, asked);
+    QFETCH(bool, yes);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(createFiles(folder.path(), threeEntries));
+    const QString target = folder.filePath(QStringLiteral("index.html"));
+    const QString usersFile = folder.filePath(QStringLiteral("notes.txt"));
+    QByteArray before = "<html><head><title>My own page</title></head></html>\n";
+    switch (existing) {
+    case Existing::UsersOwnPage:
+        QVERIFY(writeFile(target, before));
+        break;
+    case Existing::EmptyFile:
+        before.clear();
+        QVERIFY(writeFile(target, before));
+        break;
+    case Existing::PageOfAnOlderVersion:
+        before = earlierOrvantaPage().replace("Orvanta v3.0.26", "Orvanta v2.9.1");
+        QVERIFY(before.contains("Kelvane\xae Orvanta v2.9.1\">"));
+        QVERIFY(writeFile(target, before));
+        break;
+    case Existing::PageWithUnixLineEnds:
+        before = earlierOrvantaPage().replace("\r\n", "\n");
+        QVERIFY(writeFile(target, before));
+        break;
+    case Existing::LinkToAUsersFile:
+        QVERIFY(writeFile(usersFile, before));
+        QVERIFY(QFile::link(QStringLiteral("notes.txt"), target));
+        break;
+    case Existing::LinkToAPipe:
+        QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0644) == 0);
+        QVERIFY(QFile::link(QStringLiteral("pipe"), target));
+        break;
+    }
+    RecordingHost host(folder.path(), threeEntries);
+    host.boxes().answerNext(yes);
+    PageOptions options;
+
+    const bool stored = GeneratePage(options, host);
+
+    QCOMPARE(stored, yes);
+    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    QCOMPARE(boxes.size(), asked && !yes ? 1 : asked ? 2 : 1);
+    if (asked) {
+        QCOMPARE(boxes[0].kind, QStringLiteral("question"));
+        QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
+        QCOMPARE(boxes[0].text,
+                 QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta. Заменить его?")
+                     .arg(target));
+    }
+    if (!yes) {
+        QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+        QVERIFY(host.fakeShell().opened().isEmpty());
+        if (existing == Existing::LinkToAUsersFile || existing == Existing::LinkToAPipe)
+            QVERIFY(QFileInfo(target).isSymLink());
+        else
+            QCOMPARE(readAll(target), before);
+        return;
+    }
+    QCOMPARE(boxes.last().text, QStringLiteral("Документ готов!"));
+    comparePages(readAll(target), expectedPage(QStringLiteral("defaults_three_images")));
+    QVERIFY(!QFileInfo(target).isSymLink());
+    if (existing == Existing::LinkToAUsersFile)
+        QCOMPARE(readAll(usersFile), before);
 }
 
 QTEST_GUILESS_MAIN(TestGeneratePage)

@@ -3,16 +3,22 @@
 #include "fake_message_boxes.h"
 #include "fake_shell.h"
 #include "fixed_clock.h"
+#include "page/file_types.h"
 #include "page/run_host.h"
 
 #include <QStringList>
 
 // A run host without a window: a folder and a fixed list of marked names, every call recorded in
 // order ("busy", "normal", "uncheck Check3", "pattern *.jpg;...", "refresh", plus the boxes and opens).
+// The list's pattern starts as the window's start pattern, unless one is given.
 class RecordingHost : public RunHost
 {
 public:
-    RecordingHost(const QString &folder, const QStringList &marked) : m_folder(folder), m_marked(marked) {}
+    RecordingHost(const QString &folder, const QStringList &marked,
+                  const QString &pattern = QString::fromLatin1(graphicsStartPattern))
+        : m_folder(folder), m_marked(marked), m_pattern(pattern)
+    {
+    }
 
     void setBusyPointer(bool busy) override
     {
@@ -22,7 +28,9 @@ public:
     void setListPattern(const QString &pattern) override
     {
         m_events.append(QStringLiteral("pattern ") + pattern);
+        m_pattern = pattern;
     }
+    QString listPattern() const override { return m_pattern; }
     QString listFolder() const override { return m_folder; }
     QStringList markedItems() const override { return m_marked; }
     void refreshList() override { m_events.append(QStringLiteral("refresh")); }
@@ -38,6 +46,7 @@ public:
 private:
     QString m_folder;
     QStringList m_marked;
+    QString m_pattern;
     QStringList m_events;
     FakeMessageBoxes m_boxes;
     FakeShell m_shell;

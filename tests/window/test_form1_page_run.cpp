@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <iconv.h>
 
@@ -54,6 +55,7 @@ private slots:
     void threePhotographs();
     void markedFilesOfTheWiderPatternStay();
     void failedRunIsReportedAndTheWindowGoesOn();
+    void usersOwnPageIsAskedAbout();
 
 private:
     static void showFilesTab(WindowFixture &f);
@@ -136,9 +138,9 @@ void TestForm1PageRun::threePhotographs()
     // Only the page was written into the folder, and the list still shows the marks.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
              (QStringList{"cat.jpg", "dog.jpg", "index.html", "map.png", "notes.txt", "sea.jpg"}));
-    // The run applied the graphics pattern: the list now shows the .png too, and keeps its marks.
-    QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff"));
-    QCOMPARE(files->count(), 4);
+    // The run left the start pattern as it was: the list shows what it showed, with its marks.
+    QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
+    QCOMPARE(files->count(), 3);
     QCOMPARE(files->markedItems(), (QStringList{"cat.jpg", "dog.jpg", "sea.jpg"}));
 }
 
@@ -180,16 +182,18 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
     WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
     f.control<FileList>(QStringLiteral("File1"))->markAll();
-    f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("missing/index"));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.html")));
+    f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("taken"));
     f.click(QStringLiteral("Command1"));
 
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("warning"));
     QCOMPARE(f.boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
-    QVERIFY(f.boxes.boxes().at(0).text.contains(folder.filePath(QStringLiteral("missing/index.html"))));
+    QVERIFY(f.boxes.boxes().at(0).text.contains(folder.filePath(QStringLiteral("taken.html"))));
     QVERIFY(f.shell.opened().isEmpty());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"a.jpg"});
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.html"))).isDir());
 
     // The window goes on: the next run with a good name works.
     f.boxes.clear();
@@ -198,6 +202,51 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("index.html"))));
+}
+
+// A user's own index.html in the folder: the window asks, Нет keeps it and shows no success, Да
+// replaces it.
+void TestForm1PageRun::usersOwnPageIsAskedAbout()
+{
+    TestFolder folder;
+    folder.createFiles({"a.jpg"}, "\xFF\xD8\xFF\xE0 picture");
+    const QString page = folder.filePath(QStringLiteral("index.html"));
+    const QByteArray own = "<html><body>My own site</body></html>\n";
+    {
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
+    }
+
+    WindowFixture f;
+    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
+    f.control<FileList>(QStringLiteral("File1"))->markAll();
+    const QString question =
+        QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta. Заменить его?").arg(page);
+
+    f.boxes.answerNext(false);
+    f.click(QStringLiteral("Command1"));
+    QCOMPARE(f.boxes.boxes().size(), 1);
+    QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("question"));
+    QCOMPARE(f.boxes.boxes().at(0).text, question);
+    QCOMPARE(readAll(page), own);
+    QVERIFY(f.shell.opened().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+
+    f.boxes.clear();
+    f.boxes.answerNext(true);
+    f.click(QStringLiteral("Command1"));
+    QCOMPARE(f.boxes.boxes().size(), 2);
+    QCOMPARE(f.boxes.boxes().at(0).text, question);
+    QCOMPARE(f.boxes.boxes().at(1).text, QStringLiteral("Документ готов!"));
+    QVERIFY(readAll(page).contains("src=\"a.jpg\""));
+    QCOMPARE(f.shell.opened(), QStringList{page});
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Now the page is ours: the next run replaces it without asking.
+    f.boxes.clear();
+    f.click(QStringLiteral("Command1"));
+    QCOMPARE(f.boxes.boxes().size(), 1);
+    QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
 }
 
 QTEST_MAIN(TestForm1PageRun)

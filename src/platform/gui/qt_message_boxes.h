@@ -15,6 +15,7 @@ public:
 
     void warning(const QString &title, const QString &text) override;
     void information(const QString &title, const QString &text) override;
+    bool question(const QString &title, const QString &text) override;
 
 private:
     QWidget *parent() const { return m_parent ? m_parent() : nullptr; }

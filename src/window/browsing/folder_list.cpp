@@ -2,6 +2,7 @@
 
 #include "listing/folder_entries.h"
 #include "listing/name_order.h"
+#include "window/browsing/plain_tool_tip.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,7 +93,7 @@ void FolderList::fill()
     for (qsizetype depth = 0; depth < chain.size(); ++depth) {
         auto *entry = new QListWidgetItem(openIcon, indentStep.repeated(depth) + nameOf(chain.at(depth)));
         entry->setData(PathRole, chain.at(depth));
-        entry->setToolTip(QDir::toNativeSeparators(chain.at(depth)));
+        entry->setToolTip(plainToolTip(QDir::toNativeSeparators(chain.at(depth))));
         addItem(entry);
     }
     setCurrentRow(int(chain.size()) - 1);
@@ -100,7 +101,7 @@ void FolderList::fill()
     for (const QString &name : subfolders) {
         auto *entry = new QListWidgetItem(closedIcon, childIndent + name);
         entry->setData(PathRole, childOf(m_path, name));
-        entry->setToolTip(QDir::toNativeSeparators(entry->data(PathRole).toString()));
+        entry->setToolTip(plainToolTip(QDir::toNativeSeparators(entry->data(PathRole).toString())));
         addItem(entry);
     }
 }

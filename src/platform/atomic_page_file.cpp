@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#include "platform/atomic_page_file.h"
+
+#include <QBuffer>
+
+namespace platform::atomic_file {
+
+QString refusal(NameKind kind)
+{
+    switch (kind) {
+    case NameKind::Folder:
+        return QStringLiteral("Под этим именем уже есть папка; программа её не заменяет.");
+    case NameKind::Device:
+        return QStringLiteral("Под этим именем уже есть файл устройства; программа его не заменяет.");
+    case NameKind::Pipe:
+        return QStringLiteral("Под этим именем уже есть именованный канал; программа его не заменяет.");
+    case NameKind::Socket:
+        return QStringLiteral("Под этим именем уже есть сокет; программа его не заменяет.");
+    case NameKind::Other:
+        return QStringLiteral("Под этим именем уже есть особый файл; программа его не заменяет.");
+    case NameKind::Missing:
+    case NameKind::File:
+    case NameKind::Link:
+    case NameKind::Unknown:
+        break;
+    }
+    return QString();
+}
+
+QString noRoom(qint64 needed, qint64 free)
+{
+    return QStringLiteral("Недостаточно места на диске: нужно %1 байт, свободно %2 байт.")
+        .arg(needed)
+        .arg(free);
+}
+
+QByteArray inMemory(const FileContent &content, QString *error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    *error = content(buffer);
+    buffer.close();
+    return bytes;
+}
+
+} // namespace platform::atomic_file

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+// Telling a page of ours from any other file by its generator meta line, which the window asks about
+// and the command-line tool refuses without --force.
+#include "page/written_by_orvanta.h"
+#include "support/folder_files.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestWrittenByOrvanta : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fromBytes_data();
+    void fromBytes();
+    void fromPath();
+};
+
+void TestWrittenByOrvanta::fromBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ours");
+
+    const QByteArray page = earlierOrvantaPage();
+    QTest::newRow("a page of this version") << page << true;
+    QTest::newRow("a page of another version")
+        << QByteArray(page).replace("Orvanta v3.0.26", "Orvanta v1.2.3") << true;
+    QTest::newRow("line ends changed to LF") << QByteArray(page).replace("\r\n", "\n") << true;
+    QTest::newRow("the line indented")
+        << QByteArray(page).replace("<meta name=\"GENERATOR\"", "  <meta name=\"GENERATOR\"") << true;
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("a user's page") << QByteArray("<html><head><title>Мой сайт</title></head></html>\r\n")
+                                   << false;
+    QTest::newRow("another generator")
+        << QByteArray("<html>\r\n<head>\r\n<meta name=\"GENERATOR\" content=\"Some Editor 2.0\">\r\n")
+        << false;
+    QTest::newRow("the mark in UTF-8, not the page's code page")
+        << QByteArray(page).replace("Kelvane\xae", "Kelvane\xc2\xae") << false;
+    QTest::newRow("the line cut short") << page.left(page.indexOf("v3.0.26") + 3) << false;
+    QTest::newRow("the words inside the user's text")
+        << QByteArray("<p>see <meta name=\"GENERATOR\" content=\"Kelvane\xae Orvanta v3\"> here</p>\r\n")
+        << false;
+}
+
+void TestWrittenByOrvanta::fromBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ours);
+    QCOMPARE(writtenByOrvanta(QByteArrayView(bytes)), ours);
+}
+
+void TestWrittenByOrvanta::fromPath()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(createFiles(folder.path(), {QStringLiteral("ours.html")}, earlierOrvantaPage()));
+    QVERIFY(createFiles(folder.path(), {QStringLiteral("theirs.html")}, "<html></html>"));
+    QVERIFY(QFile::link(QStringLiteral("ours.html"), folder.filePath(QStringLiteral("link.html"))));
+    QVERIFY(writtenByOrvanta(folder.filePath(QStringLiteral("ours.html"))));
+    QVERIFY(writtenByOrvanta(folder.filePath(QStringLiteral("link.html"))));
+    QVERIFY(!writtenByOrvanta(folder.filePath(QStringLiteral("theirs.html"))));
+    QVERIFY(!writtenByOrvanta(folder.filePath(QStringLiteral("missing.html"))));
+    QVERIFY(!writtenByOrvanta(folder.path()));
+}
+
+QTEST_GUILESS_MAIN(TestWrittenByOrvanta)
+#include "test_written_by_orvanta.moc"
