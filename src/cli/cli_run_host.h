@@ -31,6 +31,8 @@ public:
     QStringList markedItems() const override { return m_marked; }
     void refreshList() override {}
     platform::Clock &clock() override { return m_clock; }
+    // The files were listed a moment before the run, and only listed files are marked.
+    QStringList goneEntries(const QString &, const QStringList &) override { return {}; }
     QString dateLineText() override { return m_dateText ? *m_dateText : RunHost::dateLineText(); }
     platform::MessageBoxes &messageBoxes() override { return m_boxes; }
     platform::Shell &shell() override { return m_shell; }

@@ -15,8 +15,8 @@
 #include "platform/shell.h"
 
 #include <QFileInfo>
+#include <QSet>
 
-#include <utility>
 
 namespace {
 
@@ -125,12 +125,11 @@ bool takeEntries(PageOptions &options, RunHost &host, BusyPointer &busy)
     options.selectedEntries = host.markedItems();
     QStringList gone;
     if (QFileInfo(options.folder).isDir()) {
-        const QStringList marked = std::exchange(options.selectedEntries, {});
-        for (const QString &name : marked) {
-            if (QFileInfo::exists(pathInFolder(options.folder, name)))
-                options.selectedEntries.append(name);
-            else
-                gone.append(name);
+        gone = host.goneEntries(options.folder, options.selectedEntries);
+        if (!gone.isEmpty()) {
+            const QSet<QString> missing(gone.begin(), gone.end());
+            options.selectedEntries.removeIf(
+                [&missing](const QString &name) { return missing.contains(name); });
         }
     }
     if (!gone.isEmpty()) {
