@@ -48,14 +48,17 @@ int PageRun::run()
     }
     m_console.endProgress();
     if (!m_line.quiet || m_failed > 0)
-        m_console.message(
-            QStringLiteral("страниц записано: %1, не записано: %2").arg(m_written).arg(m_failed));
+        m_console.message((m_line.dryRun ? QStringLiteral("страниц к записи: %1, с ошибкой: %2")
+                                         : QStringLiteral("страниц записано: %1, не записано: %2"))
+                              .arg(m_written)
+                              .arg(m_failed));
     return m_failed > 0 ? 1 : 0;
 }
 
 void PageRun::showProgress()
 {
-    m_console.progress(QStringLiteral("папок: %1 из %2, страниц записано: %3")
+    m_console.progress((m_line.dryRun ? QStringLiteral("папок: %1 из %2, страниц к записи: %3")
+                                      : QStringLiteral("папок: %1 из %2, страниц записано: %3"))
                            .arg(m_foldersDone)
                            .arg(m_foldersFound)
                            .arg(m_written));
@@ -114,7 +117,11 @@ PageRun::Outcome PageRun::storePage(PageOptions &options, const QString &target,
     }
     if (m_line.output == QLatin1String("-")) {
         QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || !writePage(out, options, m_host)) {
+        // By its descriptor and unbuffered: a write that fails must fail here, not unseen in a buffer
+        // that is flushed when the program ends.
+        constexpr int standardOutput = 1;
+        if (!out.open(standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            !writePage(out, options, m_host)) {
             m_console.message(QStringLiteral("не удалось записать страницу в стандартный вывод: %1")
                                   .arg(out.errorString()));
             ++m_failed;

@@ -17,6 +17,7 @@ private slots:
     void argumentNotInUtf8();
     void sourceDateEpochNotANumber();
     void hugeTexts();
+    void fullStandardOutput();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -172,6 +173,21 @@ void TestCliErrors::hugeTexts()
     QVERIFY(bytes.size() > 3 * huge.size());
     file.close();
     QFile::remove(page);
+}
+
+// A page for standard output that does not fit: told, and the exit code says it failed.
+void TestCliErrors::fullStandardOutput()
+{
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(cliProgram(), {QStringLiteral("--output"), QStringLiteral("-"), m_folder});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("не удалось записать страницу в стандартный вывод: ")),
+             qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestCliErrors)
