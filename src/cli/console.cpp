@@ -14,7 +14,8 @@ Console::~Console()
 
 void Console::message(const QString &text)
 {
-    endProgress();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    wipeProgress();
     const QByteArray line = QByteArray(programName) + ": " + text.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
@@ -24,6 +25,7 @@ void Console::progress(const QString &text)
 {
     if (!m_progress)
         return;
+    const std::lock_guard<std::mutex> lock(m_mutex);
     // Back to the line's start and the rest of the line wiped, so a shorter text leaves nothing behind.
     const QByteArray line = "\r" + text.toUtf8() + "\033[K";
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
@@ -32,6 +34,12 @@ void Console::progress(const QString &text)
 }
 
 void Console::endProgress()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    wipeProgress();
+}
+
+void Console::wipeProgress()
 {
     if (!m_progressShown)
         return;

@@ -5,9 +5,11 @@
 #include <QString>
 
 #include <cstdio>
+#include <mutex>
 
 // Standard error of orvanta-page: messages in Russian, each on a line of its own after the program's
-// name, and on a terminal one progress line that the next message or the end wipes.
+// name, and on a terminal one progress line that the next message or the end wipes. The page writers
+// of a tree call it from threads of their own; each line goes out whole.
 class Console
 {
 public:
@@ -31,6 +33,9 @@ public:
     static const char programName[];
 
 private:
+    void wipeProgress();
+
+    std::mutex m_mutex;
     bool m_progress;
     bool m_progressShown = false;
 };

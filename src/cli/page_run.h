@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
-#include "cli/cli_run_host.h"
 #include "cli/file_selection.h"
 #include "cli/open_shell.h"
 #include "page/page_options.h"
 
 #include <QString>
 
+#include <atomic>
+#include <mutex>
+
+class CliRunHost;
 class Console;
 struct CommandLine;
 
-// Writes the pages a command line asks for, one folder or a whole tree, and tells the exit code.
+namespace platform {
+class Clock;
+}
+
+// Writes the pages a command line asks for, one folder or a whole tree, and tells the exit code. In a
+// tree, the walk finds the folders and a few writers on threads of their own each list a folder and
+// store its page: storing a page waits for the disk, and several pages wait at once.
 class PageRun
 {
 public:
@@ -30,18 +39,21 @@ private:
         BadName
     };
 
-    Outcome writeFolder(const QString &folder);
-    Outcome storePage(PageOptions &options, const QString &target, qsizetype entries);
-    void reportLeftOut(const QString &folder, const QList<QByteArray> &names);
+    CliRunHost makeHost();
+    int runTree();
+    Outcome writeFolder(CliRunHost &host, const QString &folder);
+    Outcome storePage(CliRunHost &host, PageOptions &options, const QString &target, qsizetype entries);
     void showProgress();
 
     const CommandLine &m_line;
     Console &m_console;
+    platform::Clock &m_clock;
     FileSelection m_selection;
     OpenShell m_shell;
-    CliRunHost m_host;
-    qsizetype m_written = 0;
-    qsizetype m_failed = 0;
-    qsizetype m_foldersDone = 0;
-    qsizetype m_foldersFound = 1;
+    QString m_dateText;
+    std::atomic<qsizetype> m_written{0};
+    std::atomic<qsizetype> m_failed{0};
+    std::atomic<qsizetype> m_foldersDone{0};
+    std::atomic<qsizetype> m_foldersFound{1};
+    std::mutex m_progressMutex; // so that the counts shown only ever grow
 };

@@ -234,7 +234,8 @@ void TestCliTrees::progressOnATerminal()
         QVERIFY2(text.isEmpty(), qPrintable(text));
         return;
     }
-    QVERIFY2(text.contains(QStringLiteral("\rпапок: 1 из 2, страниц записано: 1")), qPrintable(text));
+    // One line for each folder done; the writers store pages side by side, so the middle counts vary.
+    QCOMPARE(text.count(QStringLiteral("\rпапок: ")), 3);
     QVERIFY2(text.contains(QStringLiteral("\rпапок: 3 из 3, страниц записано: 3")), qPrintable(text));
     // The line is wiped before the summary, which stands on a line of its own.
     QVERIFY2(text.contains(QStringLiteral("\r\033[Korvanta-page: страниц записано: 3, не записано: 0")),
