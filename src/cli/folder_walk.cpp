@@ -21,7 +21,6 @@ bool FolderWalk::next(QString &folder)
         return false;
     folder = std::move(m_pending.back());
     m_pending.pop_back();
-    ++m_done;
     return true;
 }
 

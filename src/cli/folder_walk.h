@@ -31,12 +31,11 @@ public:
     // was passed by other than links and folders already seen.
     std::vector<Skipped> enter(const QString &folder, QStringList names);
 
+    // The folders found so far, the top included.
     qsizetype found() const { return m_found; }
-    qsizetype done() const { return m_done; }
 
 private:
     std::vector<QString> m_pending; // the next folder last
     QSet<QByteArray> m_seen;
     qsizetype m_found = 1;
-    qsizetype m_done = 0;
 };
