@@ -1,3 +1,6 @@
+#include "app/command_line.h"
+#include "app/start_folder.h"
+#include "build_config.h"
 #include "platform/gui/desktop_shell.h"
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
@@ -8,16 +11,42 @@
 #include "window/form1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // QApplication needs a display, so --help and --version are answered before it exists. Qt's own
+    // options (-platform and the like) are only known to QApplication, which takes them out.
+    const CommandLine early(argc, argv);
+    if (early.helpAsked() || early.versionAsked()) {
+        print(stdout, early.helpAsked() ? CommandLine::helpText() : CommandLine::versionText());
+        return 0;
+    }
+
     QApplication app(argc, argv);
+    const CommandLine commandLine(QApplication::arguments());
+    if (!commandLine.error().isEmpty()) {
+        print(stderr, QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
+        return CommandLine::usageExitCode;
+    }
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
-    QApplication::setDesktopFileName(QStringLiteral("orvanta"));
+    QApplication::setDesktopFileName(QString::fromLatin1(build::appId));
     platform::installRussianQtTexts(app);
 
+    const StartFolder start = startFolder(commandLine.folder(), QDir::rootPath());
     // The boxes and dialogs are shown over the window, which is made after them.
     std::unique_ptr<Form1> form;
     const platform::ParentWindow parent = [&form]() -> QWidget * { return form.get(); };
@@ -27,10 +56,15 @@ int main(int argc, char *argv[])
     platform::QtColourDialog colourDialog(parent);
     platform::SystemDrives drives;
     platform::SystemClock clock;
-    form =
-        std::make_unique<Form1>(WindowServices{messageBoxes, shell, fileDialog, colourDialog, drives, clock});
+    form = std::make_unique<Form1>(
+        WindowServices{messageBoxes, shell, fileDialog, colourDialog, drives, clock}, start.path);
     Form1 &window = *form;
     window.show();
+    if (!start.warning.isEmpty()) {
+        QTimer::singleShot(0, &window, [&messageBoxes, &start] {
+            messageBoxes.warning(QString::fromLatin1(build::programTitle), start.warning);
+        });
+    }
     const int status = app.exec();
     form.reset();
     return status;

@@ -10,6 +10,7 @@
 #include "support/folder_files.h"
 #include "support/read_all.h"
 #include "support/recording_host.h"
+#include "support/root_cases.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
     std::unique_ptr<TmpfsMount> disk;
     const bool readOnly = fault == Fault::ReadOnlyFolder || fault == Fault::ReadOnlyFolderNoPage;
     if (readOnly || fault == Fault::FullDisk) {
+        ORVANTA_ROOT_CASE();
         disk = std::make_unique<TmpfsMount>(folder, fault == Fault::FullDisk ? QStringLiteral("size=64k")
                                                                              : QStringLiteral("size=1m"));
         if (!disk->ok())

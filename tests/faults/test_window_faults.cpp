@@ -4,6 +4,7 @@
 #include "faults/tmpfs_mount.h"
 #include "support/folder_files.h"
 #include "support/read_all.h"
+#include "support/root_cases.h"
 #include "support/test_folder.h"
 #include "support/window_fixture.h"
 
@@ -137,6 +138,7 @@ void TestWindowFaults::diskFaults_data()
 // window goes on.
 void TestWindowFaults::diskFaults()
 {
+    ORVANTA_ROOT_CASE();
     QFETCH(bool, full);
     QFETCH(QString, reason);
 

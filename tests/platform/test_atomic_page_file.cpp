@@ -5,6 +5,7 @@
 // new files still gets its writable page written in place.
 #include "faults/tmpfs_mount.h"
 #include "platform/atomic_page_file.h"
+#include "support/root_cases.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,6 +266,7 @@ void TestAtomicPageFile::specialNamesAreRefused()
         break;
     }
     case Special::Device:
+        ORVANTA_ROOT_CASE();
         // The null device's numbers: nothing reads or writes through it here.
         if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
             QSKIP("making a device file needs root with CAP_MKNOD");
@@ -360,8 +362,7 @@ void TestAtomicPageFile::keepsPermissions()
 // Without this, root's run would give a user's page to root, and the user could no longer change it.
 void TestAtomicPageFile::keepsOwnerAndGroupAsRoot()
 {
-    if (::geteuid() != 0)
-        QSKIP("only root can give a file to another user");
+    ORVANTA_ROOT_CASE();
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("index.html"));
@@ -465,6 +466,7 @@ void TestAtomicPageFile::writesInPlaceWhereTheFolderTakesNoNewFiles()
 // halfway would leave neither the old page nor the new one.
 void TestAtomicPageFile::inPlaceNeedsRoomForTheWholeFile()
 {
+    ORVANTA_ROOT_CASE();
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString folder = root.filePath(QStringLiteral("disk"));

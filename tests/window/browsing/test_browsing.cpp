@@ -69,6 +69,7 @@ private slots:
     void vanishedFolderGoesToNearestParent();
 
     void startOpensFolderOnItsDrive();
+    void startOpensGivenFolderOnItsDrive();
     void driveNotReadyWarnsOnceAndReturns();
     void driveFailureWarnsAndKeepsFolder();
     void folderOnAnotherDriveMovesDriveList();
@@ -468,6 +469,37 @@ void TestBrowsing::startOpensFolderOnItsDrive()
     QCOMPARE(folderList.path(), m_files);
     QCOMPARE(fileList.folder(), m_files);
     QVERIFY(itemsOf(fileList).contains("IMG.JPG"));
+}
+
+// A start folder below another drive's root: that drive is shown, the lists open on the folder itself
+// without reading the drive's root first, and the drive opens on it again later.
+void TestBrowsing::startOpensGivenFolderOnItsDrive()
+{
+    const QString inner = m_files + QStringLiteral("/a.jpg");
+    FakeDrives drives;
+    drives.add(QStringLiteral("/"));
+    drives.add(m_dir->path());
+    FakeMessageBoxes boxes;
+    DriveList driveList;
+    FolderList folderList;
+    FileList fileList;
+    fileList.setPattern(QStringLiteral("*"));
+    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
+    QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
+
+    browser.start(m_files);
+    QCOMPARE(driveList.drive(), m_dir->path());
+    QCOMPARE(folderList.path(), m_files);
+    QCOMPARE(fileList.folder(), m_files);
+    QCOMPARE(folderChanges.count(), 1);
+    QVERIFY(itemsOf(fileList).contains("IMG.JPG"));
+    QVERIFY(boxes.boxes().isEmpty());
+
+    folderList.setPath(inner);
+    driveList.setDrive(QStringLiteral("/"));
+    QCOMPARE(folderList.path(), QStringLiteral("/"));
+    driveList.setDrive(m_dir->path());
+    QCOMPARE(folderList.path(), inner);
 }
 
 void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
