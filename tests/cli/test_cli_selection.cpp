@@ -41,6 +41,7 @@ private slots:
     void chosenFiles_data();
     void chosenFiles();
     void outputFileAndStandardOutputAgree();
+    void printedOptionsGiveTheSamePage();
     void dateLine_data();
     void dateLine();
 
@@ -122,6 +123,42 @@ void TestCliSelection::outputFileAndStandardOutputAgree()
     QVERIFY(!QFile::exists(pageTargetPath(m_folder.path(), QStringLiteral("index"))));
     // Only the page was written there: no temporary file is left beside it.
     QCOMPARE(treeContents(elsewhere.path()), QStringList{QStringLiteral("album.htm")});
+}
+
+// The record that --print-options writes, read back with --options, gives the page of the options it
+// was printed from, byte for byte.
+void TestCliSelection::printedOptionsGiveTheSamePage()
+{
+    const QStringList options = {"--page-title",
+                                 "«Сад» & <b>\"дом\"</b>",
+                                 "--wavy-title",
+                                 "--insert-date",
+                                 "--back-color",
+                                 "ffeedd",
+                                 "--file-type",
+                                 "text",
+                                 "--custom-image-size",
+                                 "--status-text",
+                                 "\\'бег'",
+                                 "--scrolling-status",
+                                 "--date-text",
+                                 "весной"};
+    const QStringList page = {QStringLiteral("--output"), QStringLiteral("-"), m_folder.path(),
+                              QStringLiteral("read.me.txt")};
+    const CliRun direct = runCli(options + page);
+    QVERIFY2(direct.exitCode == 0, qPrintable(direct.err));
+
+    const CliRun printed = runCli(options + QStringList{QStringLiteral("--print-options"), m_folder.path(),
+                                                        QStringLiteral("read.me.txt")});
+    QVERIFY2(printed.exitCode == 0, qPrintable(printed.err));
+    TestFolder records;
+    const QString record = records.createFile(QStringLiteral("record.json"), printed.out);
+    // The date line's text is no field of the record; the rest comes from the record alone.
+    const CliRun again = runCli({QStringLiteral("--options"), record, QStringLiteral("--date-text"),
+                                 QStringLiteral("весной"), QStringLiteral("-o-")});
+    QVERIFY2(again.exitCode == 0, qPrintable(again.err));
+    QCOMPARE(again.out, direct.out);
+    QCOMPARE(entriesOf(direct.out), QStringList{QStringLiteral("read.me.txt")});
 }
 
 void TestCliSelection::dateLine_data()
