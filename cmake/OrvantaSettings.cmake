@@ -5,10 +5,10 @@
 
 add_library(orvanta_settings INTERFACE)
 
-# In the program's code every text from a char array states its encoding (QStringLiteral,
-# QLatin1String, fromUtf8), and string concatenation builds no temporaries. Test code (a target with
-# the property ORVANTA_TEST_CODE set) keeps its case tables in plain literals and builds without the
-# three string settings.
+# Every text from a char array states its encoding (QStringLiteral, QLatin1String, fromUtf8), and
+# string concatenation builds no temporaries: in the program's code and in the tests alike. Only the
+# tests of the folders in ORVANTA_PLAIN_LITERAL_TESTS (tests/CMakeLists.txt), whose texts are still
+# plain literals, get the property ORVANTA_TEST_CODE and build without the three string settings.
 set(orvanta_program_code "$<NOT:$<BOOL:$<TARGET_PROPERTY:ORVANTA_TEST_CODE>>>")
 target_compile_definitions(orvanta_settings INTERFACE
     $<${orvanta_program_code}:QT_NO_CAST_FROM_ASCII>

@@ -26,7 +26,10 @@ function(orvanta_add_qtest name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS} orvanta_settings)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    set_target_properties(${name} PROPERTIES ORVANTA_TEST_CODE ON)
+    file(RELATIVE_PATH test_folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    if(test_folder IN_LIST ORVANTA_PLAIN_LITERAL_TESTS)
+        set_target_properties(${name} PROPERTIES ORVANTA_TEST_CODE ON)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;${ORVANTA_TEST_ENVIRONMENT}"

@@ -1,5 +1,6 @@
 #include "window/settings_tab.h"
 
+#include "colour/html_color_from_hex.h"
 #include "page/page_options.h"
 #include "window/colour_swatch.h"
 #include "window/controls.h"
@@ -38,6 +39,13 @@ QLabel *addRightAlignedLabel(QWidget *parent, const char *name, const QString &c
     return label;
 }
 
+// The swatch's colour value (red in the low byte) of a six-digit HTML code: the conversion that makes
+// the code of a value swaps the outer digit pairs, so it turns a code back into its value too.
+quint32 colourValueOf(const QString &htmlCode)
+{
+    return HtmlColorFromHex(htmlCode, QStringLiteral("NORMAL")).toUInt(nullptr, 16);
+}
+
 } // namespace
 
 SettingsTab::SettingsTab(QWidget *parent) : TabPage("f2", parent)
@@ -72,12 +80,12 @@ SettingsTab::SettingsTab(QWidget *parent) : TabPage("f2", parent)
         addCheckBox(f2, "Check5", QStringLiteral("Вставить текущую дату"), twipsRect(120, 2040, 2175, 255));
 
     addRightAlignedLabel(f2, "Label7", QStringLiteral("Цвет фона"), twipsRect(3960, 3960, 855, 255));
-    m_picColor = new ColourSwatch(0xFFFFFF, f2);
+    m_picColor = new ColourSwatch(colourValueOf(defaults.backColorHex), f2);
     m_picColor->setObjectName(QStringLiteral("picColor"));
     m_picColor->setGeometry(twipsRect(4920, 3960, 735, 225));
 
     addRightAlignedLabel(f2, "Label8", QStringLiteral("Цвет шрифта"), twipsRect(3720, 4200, 1095, 255));
-    m_picColor2 = new ColourSwatch(0x000000, f2);
+    m_picColor2 = new ColourSwatch(colourValueOf(defaults.textColorHex), f2);
     m_picColor2->setObjectName(QStringLiteral("PicColor2"));
     m_picColor2->setGeometry(twipsRect(4920, 4200, 735, 225));
 }

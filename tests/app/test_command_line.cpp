@@ -25,24 +25,29 @@ void TestCommandLine::readsArguments_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("nothing") << QStringList{} << false << false << QString() << QString();
-    QTest::newRow("folder") << QStringList{"/srv/photos"} << false << false << "/srv/photos" << QString();
-    QTest::newRow("folder with spaces and Cyrillic")
-        << QStringList{"/home/u/Мои фото"} << false << false << "/home/u/Мои фото" << QString();
-    QTest::newRow("file URL") << QStringList{"file:///srv/photos"} << false << false << "file:///srv/photos"
-                              << QString();
+    QTest::newRow("folder") << QStringList{QStringLiteral("/srv/photos")} << false << false << "/srv/photos"
+                            << QString();
+    QTest::newRow("folder with spaces and Cyrillic") << QStringList{QStringLiteral("/home/u/Мои фото")}
+                                                     << false << false << "/home/u/Мои фото" << QString();
+    QTest::newRow("file URL") << QStringList{QStringLiteral("file:///srv/photos")} << false << false
+                              << "file:///srv/photos" << QString();
     QTest::newRow("folder named like an option after --")
-        << QStringList{"--", "--help"} << false << false << "--help" << QString();
-    QTest::newRow("--help") << QStringList{"--help"} << true << false << QString() << QString();
-    QTest::newRow("-h") << QStringList{"-h"} << true << false << QString() << QString();
-    QTest::newRow("--version") << QStringList{"--version"} << false << true << QString() << QString();
-    QTest::newRow("-v") << QStringList{"-v"} << false << true << QString() << QString();
+        << QStringList{QStringLiteral("--"), QStringLiteral("--help")} << false << false << "--help"
+        << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << true << false << QString()
+                            << QString();
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << true << false << QString() << QString();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << false << true << QString()
+                               << QString();
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << false << true << QString() << QString();
     QTest::newRow("help among Qt's options that are not taken out yet")
-        << QStringList{"-platform", "offscreen", "--help"} << true << false << QString()
-        << QStringLiteral("неизвестный параметр «-p»");
-    QTest::newRow("unknown long option") << QStringList{"--bogus", "/srv"} << false << false << QString()
-                                         << QStringLiteral("неизвестный параметр «--bogus»");
-    QTest::newRow("two folders") << QStringList{"/a", "/b"} << false << false << QString()
-                                 << QStringLiteral("задано больше одной папки: «/a» и «/b»");
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help")}
+        << true << false << QString() << QStringLiteral("неизвестный параметр «-p»");
+    QTest::newRow("unknown long option")
+        << QStringList{QStringLiteral("--bogus"), QStringLiteral("/srv")} << false << false << QString()
+        << QStringLiteral("неизвестный параметр «--bogus»");
+    QTest::newRow("two folders") << QStringList{QStringLiteral("/a"), QStringLiteral("/b")} << false << false
+                                 << QString() << QStringLiteral("задано больше одной папки: «/a» и «/b»");
 }
 
 void TestCommandLine::readsArguments()

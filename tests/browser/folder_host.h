@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
+#include "listing/folder_listing.h"
 #include "page/run_host.h"
 #include "platform/system_clock.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
 
-#include <QDir>
 #include <QStringList>
 
-// A run host that lists a real folder: the files matching the list pattern, sorted by name, are the
-// marked items; when a choice of names is given, only those of them that are listed.
+// A run host that lists a real folder as the window's file list does: the files matching the list
+// pattern, in list order, are the marked items; when a choice of names is given, only those of them
+// that are listed.
 class FolderHost : public RunHost
 {
 public:
@@ -25,9 +27,7 @@ public:
     QString listFolder() const override { return m_folder; }
     QStringList markedItems() const override
     {
-        const QStringList listed =
-            QDir(m_folder).entryList(m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts),
-                                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        const QStringList listed = listing::listFolder(m_folder, m_pattern).files;
         if (!m_choiceGiven)
             return listed;
         QStringList marked;

@@ -7,10 +7,11 @@
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
-#include "support/folder_files.h"
+#include "support/earlier_orvanta_page.h"
 #include "support/read_all.h"
 #include "support/recording_host.h"
 #include "support/root_cases.h"
+#include "support/test_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,10 +104,8 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
     QFETCH(Fault, fault);
     QFETCH(QString, reason);
 
-    QTemporaryDir temporary;
-    QVERIFY(temporary.isValid());
-    const QString folder = temporary.filePath(QStringLiteral("photos"));
-    QVERIFY(QDir().mkpath(folder));
+    TestFolder temporary;
+    const QString folder = temporary.createFolder(QStringLiteral("photos"));
     std::unique_ptr<TmpfsMount> disk;
     const bool readOnly = fault == Fault::ReadOnlyFolder || fault == Fault::ReadOnlyFolderNoPage;
     if (readOnly || fault == Fault::FullDisk) {
@@ -128,7 +127,8 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
         QVERIFY(writeFile(target, earlierPage));
     const QStringList marked =
         fault == Fault::FullDisk ? manyEntries(3000) : QStringList{QStringLiteral("a.jpg")};
-    QVERIFY(createFiles(folder, marked));
+    // Empty files take no room, so the page alone meets the full disk.
+    temporary.createFilesIn(QStringLiteral("photos"), marked);
     if (readOnly)
         QVERIFY2(disk->makeReadOnly(), qPrintable(disk->reason()));
     const QStringList before = entriesOf(folder);
@@ -195,11 +195,9 @@ void TestPageFaults::linkAsPageNameIsReplacedItself()
 {
     QFETCH(bool, linksToOurPage);
 
-    QTemporaryDir temporary;
-    QVERIFY(temporary.isValid());
-    const QString folder = temporary.filePath(QStringLiteral("shared"));
-    const QString other = temporary.filePath(QStringLiteral("other"));
-    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(other));
+    TestFolder temporary;
+    const QString folder = temporary.createFolder(QStringLiteral("shared"));
+    const QString other = temporary.createFolder(QStringLiteral("other"));
     const QString pointedTo =
         other + (linksToOurPage ? QStringLiteral("/index.html") : QStringLiteral("/notes.txt"));
     const QByteArray pointedBytes = linksToOurPage ? earlierOrvantaPage() : QByteArray("export SECRET=1\n");
@@ -207,7 +205,7 @@ void TestPageFaults::linkAsPageNameIsReplacedItself()
     const QString page = folder + QStringLiteral("/index.html");
     QVERIFY(QFile::link(
         linksToOurPage ? QStringLiteral("../other/index.html") : QStringLiteral("../other/notes.txt"), page));
-    QVERIFY(createFiles(folder, {QStringLiteral("a.jpg")}));
+    temporary.createFile(QStringLiteral("shared/a.jpg"));
     RecordingHost host(folder, {QStringLiteral("a.jpg")});
     PageOptions options;
 

@@ -3,8 +3,8 @@
 #include "faults/page_reading.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
-#include "support/folder_files.h"
 #include "support/recording_host.h"
+#include "support/test_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,9 +226,8 @@ void TestPageInput::hundredThousandEntries()
         names.append(QStringLiteral("%1 фото #%2 漢.jpg")
                          .arg(i % 3 == 0 ? QStringLiteral("a&b") : QStringLiteral("c"))
                          .arg(i, 6, 10, QLatin1Char('0')));
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(createFiles(folder.path(), names, QByteArray()));
+    TestFolder folder;
+    folder.createFiles(names);
     PageOptions options = optionsFor(EntryForm::NameLinks);
     RecordingHost host(folder.path(), names);
     QVERIFY(GeneratePage(options, host));

@@ -2,7 +2,7 @@
 // told in a warning, and a page claimed as done is whole and holds exactly the files listed.
 #include "faults/page_reading.h"
 #include "faults/tmpfs_mount.h"
-#include "support/folder_files.h"
+#include "support/earlier_orvanta_page.h"
 #include "support/read_all.h"
 #include "support/root_cases.h"
 #include "support/test_folder.h"

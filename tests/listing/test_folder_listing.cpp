@@ -55,31 +55,51 @@ void TestFolderListing::fileTypeListsExactlyItsFiles_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("graphics: hidden, upper case and a link to a file; no folder, pipe, socket or dead link")
-        << graphicsPattern << QStringList{".x.jpg",     "anim.gif", "IMG.JPG",   "link.jpg",
-                                          "photo.jpeg", "pic.bmp",  "scan.tiff", "shot.png"};
+        << graphicsPattern
+        << QStringList{QStringLiteral(".x.jpg"),    QStringLiteral("anim.gif"),   QStringLiteral("IMG.JPG"),
+                       QStringLiteral("link.jpg"),  QStringLiteral("photo.jpeg"), QStringLiteral("pic.bmp"),
+                       QStringLiteral("scan.tiff"), QStringLiteral("shot.png")};
     QTest::newRow("graphics at start")
         << startGraphicsPattern
-        << QStringList{".x.jpg", "anim.gif", "IMG.JPG", "link.jpg", "photo.jpeg", "pic.bmp"};
+        << QStringList{QStringLiteral(".x.jpg"),   QStringLiteral("anim.gif"),   QStringLiteral("IMG.JPG"),
+                       QStringLiteral("link.jpg"), QStringLiteral("photo.jpeg"), QStringLiteral("pic.bmp")};
     QTest::newRow("archives") << QStringLiteral("*.zip;*.rar;*.arj;*.lzh")
-                              << QStringList{"arc.RAR", "arc.zip", "old.arj", "old.lzh"};
+                              << QStringList{QStringLiteral("arc.RAR"), QStringLiteral("arc.zip"),
+                                             QStringLiteral("old.arj"), QStringLiteral("old.lzh")};
     QTest::newRow("html") << QStringLiteral("*.htm;*.html;*.shtml")
-                          << QStringList{"index.HTML", "page.htm", "ssi.shtml"};
+                          << QStringList{QStringLiteral("index.HTML"), QStringLiteral("page.htm"),
+                                         QStringLiteral("ssi.shtml")};
     QTest::newRow("media") << QStringLiteral("*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg")
-                           << QStringList{"m.mid", "m.mp3", "s.wav", "v.avi", "v.mpeg", "v.mpg"};
+                           << QStringList{QStringLiteral("m.mid"),  QStringLiteral("m.mp3"),
+                                          QStringLiteral("s.wav"),  QStringLiteral("v.avi"),
+                                          QStringLiteral("v.mpeg"), QStringLiteral("v.mpg")};
     QTest::newRow("pdf, doc") << QStringLiteral("*.pdf;*.doc;*.rtf")
-                              << QStringList{"d.doc", "d.pdf", "d.rtf"};
-    QTest::newRow("text") << QStringLiteral("*.txt;*.nfo;*.diz") << QStringList{"t.diz", "t.nfo", "t.txt"};
+                              << QStringList{QStringLiteral("d.doc"), QStringLiteral("d.pdf"),
+                                             QStringLiteral("d.rtf")};
+    QTest::newRow("text") << QStringLiteral("*.txt;*.nfo;*.diz")
+                          << QStringList{QStringLiteral("t.diz"), QStringLiteral("t.nfo"),
+                                         QStringLiteral("t.txt")};
     QTest::newRow("every file") << QStringLiteral("*")
-                                << QStringList{
-                                       ".x.jpg",   "anim.gif",  "arc.RAR",    "arc.zip",       "d.doc",
-                                       "d.pdf",    "d.rtf",     "IMG.JPG",    "index.HTML",    "jpg",
-                                       "link.jpg", "m.mid",     "m.mp3",      "notes.jpg.bak", "old.arj",
-                                       "old.lzh",  "page.htm",  "photo.jpeg", "pic.bmp",       "readme",
-                                       "s.wav",    "scan.tiff", "shot.png",   "ssi.shtml",     "t.diz",
-                                       "t.nfo",    "t.txt",     "v.avi",      "v.mpeg",        "v.mpg"};
-    QTest::newRow("question mark is one character") << QStringLiteral("?.txt;??.mp3") << QStringList{"t.txt"};
+                                << QStringList{QStringLiteral(".x.jpg"),     QStringLiteral("anim.gif"),
+                                               QStringLiteral("arc.RAR"),    QStringLiteral("arc.zip"),
+                                               QStringLiteral("d.doc"),      QStringLiteral("d.pdf"),
+                                               QStringLiteral("d.rtf"),      QStringLiteral("IMG.JPG"),
+                                               QStringLiteral("index.HTML"), QStringLiteral("jpg"),
+                                               QStringLiteral("link.jpg"),   QStringLiteral("m.mid"),
+                                               QStringLiteral("m.mp3"),      QStringLiteral("notes.jpg.bak"),
+                                               QStringLiteral("old.arj"),    QStringLiteral("old.lzh"),
+                                               QStringLiteral("page.htm"),   QStringLiteral("photo.jpeg"),
+                                               QStringLiteral("pic.bmp"),    QStringLiteral("readme"),
+                                               QStringLiteral("s.wav"),      QStringLiteral("scan.tiff"),
+                                               QStringLiteral("shot.png"),   QStringLiteral("ssi.shtml"),
+                                               QStringLiteral("t.diz"),      QStringLiteral("t.nfo"),
+                                               QStringLiteral("t.txt"),      QStringLiteral("v.avi"),
+                                               QStringLiteral("v.mpeg"),     QStringLiteral("v.mpg")};
+    QTest::newRow("question mark is one character")
+        << QStringLiteral("?.txt;??.mp3") << QStringList{QStringLiteral("t.txt")};
     QTest::newRow("star inside, blanks around parts")
-        << QStringLiteral(" a*.gif ; ;s*n*") << QStringList{"anim.gif", "scan.tiff", "shot.png"};
+        << QStringLiteral(" a*.gif ; ;s*n*")
+        << QStringList{QStringLiteral("anim.gif"), QStringLiteral("scan.tiff"), QStringLiteral("shot.png")};
 }
 
 void TestFolderListing::fileTypeListsExactlyItsFiles()
@@ -106,10 +126,11 @@ void TestFolderListing::namesAreInCaseInsensitiveOrder()
     for (const char *name :
          {"b.txt", "a.txt", "C.txt", "A.txt", "_x.txt", "10.txt", "9.txt", "Я.txt", "ж.txt", "Ж.txt"})
         m_dir->createFile(QStringLiteral("order/") + QString::fromUtf8(name));
-    QCOMPARE(
-        listing::listFolder(folder, QStringLiteral("*")).files,
-        (QStringList{"10.txt", "9.txt", "_x.txt", "A.txt", "a.txt", "b.txt", "C.txt",
-                     QString::fromUtf8("Ж.txt"), QString::fromUtf8("ж.txt"), QString::fromUtf8("Я.txt")}));
+    QCOMPARE(listing::listFolder(folder, QStringLiteral("*")).files,
+             (QStringList{QStringLiteral("10.txt"), QStringLiteral("9.txt"), QStringLiteral("_x.txt"),
+                          QStringLiteral("A.txt"), QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                          QStringLiteral("C.txt"), QString::fromUtf8("Ж.txt"), QString::fromUtf8("ж.txt"),
+                          QString::fromUtf8("Я.txt")}));
 }
 
 void TestFolderListing::nameNotValidUtf8IsLeftOut()
@@ -119,7 +140,7 @@ void TestFolderListing::nameNotValidUtf8IsLeftOut()
     m_dir->createFile(QStringLiteral("bytes/good.jpg"));
 
     const listing::FolderListing listed = listing::listFolder(folder, QStringLiteral("*.jpg"));
-    QCOMPARE(listed.files, QStringList{"good.jpg"});
+    QCOMPARE(listed.files, QStringList{QStringLiteral("good.jpg")});
     QCOMPARE(listed.leftOut, QList<QByteArray>{"bad\xff\xfe.jpg"});
     // QDir cannot remove it either: the text it lists for it names no file.
     QCOMPARE(::unlink(bad.constData()), 0);

@@ -22,17 +22,24 @@ void TestNameOrder::sortsAsCompareNames_data()
 {
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("case only") << QStringList{"b.jpg", "B.jpg", "a.JPG", "A.jpg", "a.jpg", "C.jpg"};
-    QTest::newRow("one a prefix of the other")
-        << QStringList{"abc", "ab", "abcd", "a", "AB", "abc.jpg", "abc jpg"};
+    QTest::newRow("case only") << QStringList{QStringLiteral("b.jpg"), QStringLiteral("B.jpg"),
+                                              QStringLiteral("a.JPG"), QStringLiteral("A.jpg"),
+                                              QStringLiteral("a.jpg"), QStringLiteral("C.jpg")};
+    QTest::newRow("one a prefix of the other") << QStringList{
+        QStringLiteral("abc"), QStringLiteral("ab"),      QStringLiteral("abcd"),   QStringLiteral("a"),
+        QStringLiteral("AB"),  QStringLiteral("abc.jpg"), QStringLiteral("abc jpg")};
     QTest::newRow("equal first sixteen letters") << QStringList{
-        "holiday-2024-08-summer-b.jpg", "holiday-2024-08-summer-a.jpg", "Holiday-2024-08-summer-A.jpg",
-        "holiday-2024-08-summer.jpg",   "holiday-2024-08-s.jpg",        "holiday-2024-08-summer-a.jpeg"};
+        QStringLiteral("holiday-2024-08-summer-b.jpg"), QStringLiteral("holiday-2024-08-summer-a.jpg"),
+        QStringLiteral("Holiday-2024-08-summer-A.jpg"), QStringLiteral("holiday-2024-08-summer.jpg"),
+        QStringLiteral("holiday-2024-08-s.jpg"),        QStringLiteral("holiday-2024-08-summer-a.jpeg")};
     QTest::newRow("difference at the sixteenth and seventeenth letter")
-        << QStringList{"0123456789abcdeX", "0123456789abcdex",  "0123456789abcdeX1",
-                       "0123456789abcdeW", "0123456789abcdexA", "0123456789abcde"};
-    QTest::newRow("cyrillic and case")
-        << QStringList{"Яблоко.jpg", "яблоко.jpg", "ёж.jpg", "Ёж.jpg", "арбуз.jpg", "Арбуз.JPG", "zebra.jpg"};
+        << QStringList{QStringLiteral("0123456789abcdeX"),  QStringLiteral("0123456789abcdex"),
+                       QStringLiteral("0123456789abcdeX1"), QStringLiteral("0123456789abcdeW"),
+                       QStringLiteral("0123456789abcdexA"), QStringLiteral("0123456789abcde")};
+    QTest::newRow("cyrillic and case") << QStringList{
+        QStringLiteral("Яблоко.jpg"), QStringLiteral("яблоко.jpg"), QStringLiteral("ёж.jpg"),
+        QStringLiteral("Ёж.jpg"),     QStringLiteral("арбуз.jpg"),  QStringLiteral("Арбуз.JPG"),
+        QStringLiteral("zebra.jpg")};
     QTest::newRow("outside the basic plane") << QStringList{
         QString::fromUtf8("\xF0\x9F\x98\x80 smile.jpg"), QString::fromUtf8("\xF0\x9F\x98\x81.jpg"),
         QStringLiteral("\uFFFD.jpg"), QStringLiteral("~.jpg"), QString()};
@@ -64,27 +71,25 @@ void TestNameOrder::fastSortGivesTheNameOrder_data()
 {
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("case and prefixes") << QStringList{"b", "B", "a", "A", "ab", "AB", "aB", "a0", "", "Ab"};
-    QTest::newRow("long names alike in the first 16 bytes") << QStringList{
-        "IMG_20240101_000001.jpg", "img_20240101_000001.JPG", "IMG_20240101_000001.jp", "IMG_20240101_000001",
-        "IMG_20240101_0000",       "IMG_20240101_00000",      "IMG_20240101_000002.jpg"};
-    QTest::newRow("cyrillic, accents, symbols") << QStringList{QString::fromUtf8("Ёлка.jpg"),
-                                                               QString::fromUtf8("ёлка.jpg"),
-                                                               QString::fromUtf8("Яблоко.png"),
-                                                               QString::fromUtf8("ábc"),
-                                                               QString::fromUtf8("Ábc"),
-                                                               QString::fromUtf8("abc"),
-                                                               "~x",
-                                                               "_x",
-                                                               "#x",
-                                                               " x",
-                                                               "x y",
-                                                               QString::fromUtf8("ß"),
-                                                               QString::fromUtf8("ẞ"),
-                                                               QString::fromUtf8("ss")};
+    QTest::newRow("case and prefixes")
+        << QStringList{QStringLiteral("b"),  QStringLiteral("B"),  QStringLiteral("a"),
+                       QStringLiteral("A"),  QStringLiteral("ab"), QStringLiteral("AB"),
+                       QStringLiteral("aB"), QStringLiteral("a0"), QString(),
+                       QStringLiteral("Ab")};
+    QTest::newRow("long names alike in the first 16 bytes")
+        << QStringList{QStringLiteral("IMG_20240101_000001.jpg"), QStringLiteral("img_20240101_000001.JPG"),
+                       QStringLiteral("IMG_20240101_000001.jp"),  QStringLiteral("IMG_20240101_000001"),
+                       QStringLiteral("IMG_20240101_0000"),       QStringLiteral("IMG_20240101_00000"),
+                       QStringLiteral("IMG_20240101_000002.jpg")};
+    QTest::newRow("cyrillic, accents, symbols") << QStringList{
+        QString::fromUtf8("Ёлка.jpg"), QString::fromUtf8("ёлка.jpg"), QString::fromUtf8("Яблоко.png"),
+        QString::fromUtf8("ábc"),      QString::fromUtf8("Ábc"),      QString::fromUtf8("abc"),
+        QStringLiteral("~x"),          QStringLiteral("_x"),          QStringLiteral("#x"),
+        QStringLiteral(" x"),          QStringLiteral("x y"),         QString::fromUtf8("ß"),
+        QString::fromUtf8("ẞ"),        QString::fromUtf8("ss")};
     QTest::newRow("outside the basic plane") << QStringList{
         QString::fromUtf8("😀.jpg"), QString::fromUtf8("😁.jpg"), QString::fromUtf8("\xef\xbf\xbd.jpg"),
-        QString::fromUtf8("𐐀.txt"), QString::fromUtf8("𐐨.txt"), "z.jpg"};
+        QString::fromUtf8("𐐀.txt"), QString::fromUtf8("𐐨.txt"), QStringLiteral("z.jpg")};
 }
 
 void TestNameOrder::fastSortGivesTheNameOrder()

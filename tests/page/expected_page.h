@@ -39,8 +39,9 @@ inline QByteArray expectedPage(const QString &name)
     if (version > line)
         bytes.replace(version + 2, end - version - 2, build::programVersion);
     bytes.replace("<a href=\"https://kelvane.example/orvanta/\" target=\"_blank\">",
-                  QByteArray("<a href=\"") + windows1251(QString::fromUtf8(build::creditLinkAddress)) +
-                      "\" target=\"_blank\">");
+                  QByteArray(QByteArray("<a href=\"") +
+                             windows1251(QString::fromUtf8(build::creditLinkAddress)) +
+                             "\" target=\"_blank\">"));
     return bytes;
 }
 

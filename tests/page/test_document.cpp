@@ -175,33 +175,38 @@ void TestDocument::textsInPlace_data()
     QTest::addColumn<QString>("line");
 
     // File names: a browser must read back exactly the name, and the link must reach that file.
-    QTest::newRow("name as image") << Mutation([](PageOptions &o) {
+    QTest::newRow("name as image") << Mutation([](PageOptions &o) { o.selectedEntries = {trickyName}; })
+                                   << QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"") +
+                                          trickyLink + QStringLiteral("\" alt=\"") + trickyShown +
+                                          QStringLiteral("\"></p>");
+    QTest::newRow("name as sized image") << Mutation([](PageOptions &o) {
+        o.customImageSize = true;
         o.selectedEntries = {trickyName};
-    }) << "<p align=\"center\"><img border=\"0\" src=\"" + trickyLink + "\" alt=\"" + trickyShown + "\"></p>";
-    QTest::newRow("name as sized image")
-        << Mutation([](PageOptions &o) {
-               o.customImageSize = true;
-               o.selectedEntries = {trickyName};
-           })
-        << "<p align=\"center\"><a href=\"" + trickyLink + "\"><img border=\"0\" src=\"" + trickyLink +
-               "\" width=\"120\" height=\"90\" alt=\"" + trickyShown + "\"></a></p>";
+    })
+                                         << QStringLiteral("<p align=\"center\"><a href=\"") + trickyLink +
+                                                QStringLiteral("\"><img border=\"0\" src=\"") + trickyLink +
+                                                QStringLiteral("\" width=\"120\" height=\"90\" alt=\"") +
+                                                trickyShown + QStringLiteral("\"></a></p>");
     QTest::newRow("name as link") << Mutation([](PageOptions &o) {
         o.namesAsLinks = true;
         o.selectedEntries = {trickyName};
-    }) << "<p align=\"center\"><a href=\"" + trickyLink + "\">" + trickyShown + "</a>";
+    })
+                                  << QStringLiteral("<p align=\"center\"><a href=\"") + trickyLink +
+                                         QStringLiteral("\">") + trickyShown + QStringLiteral("</a>");
     QTest::newRow("hash alone in a link")
-        << Mutation([](PageOptions &o) { o.selectedEntries = {"a#b.jpg"}; })
+        << Mutation([](PageOptions &o) { o.selectedEntries = {QStringLiteral("a#b.jpg")}; })
         << "<p align=\"center\"><img border=\"0\" src=\"a%23b.jpg\" alt=\"a#b.jpg\"></p>";
     QTest::newRow("name ending an attribute")
-        << Mutation([](PageOptions &o) { o.selectedEntries = {"x\" onerror=\"alert(1).jpg"}; })
+        << Mutation(
+               [](PageOptions &o) { o.selectedEntries = {QStringLiteral("x\" onerror=\"alert(1).jpg")}; })
         << "<p align=\"center\"><img border=\"0\" src=\"x&quot; onerror=&quot;alert(1).jpg\" alt=\"x&quot; "
            "onerror=&quot;alert(1).jpg\"></p>";
     QTest::newRow("plain name unchanged")
-        << Mutation([](PageOptions &o) { o.selectedEntries = {"my cat (1).jpg"}; })
+        << Mutation([](PageOptions &o) { o.selectedEntries = {QStringLiteral("my cat (1).jpg")}; })
         << "<p align=\"center\"><img border=\"0\" src=\"my cat (1).jpg\" alt=\"my cat "
            "(1).jpg\"></p>";
     QTest::newRow("name outside the code page")
-        << Mutation([](PageOptions &o) { o.selectedEntries = {"日.jpg"}; })
+        << Mutation([](PageOptions &o) { o.selectedEntries = {QStringLiteral("日.jpg")}; })
         << "<p align=\"center\"><img border=\"0\" src=\"&#26085;.jpg\" "
            "alt=\"&#26085;.jpg\"></p>";
     QTest::newRow("background picture name")
@@ -210,9 +215,9 @@ void TestDocument::textsInPlace_data()
                o.backgroundImagePath = QStringLiteral("/pictures/x");
                o.backgroundImageName = trickyName;
            })
-        << "<body  background=\"" + trickyLink +
-               "\" bgproperties=\"fixed\" link=\"#000000\" vlink=\"#000000\" "
-               "alink=\"#000000\"; >";
+        << QStringLiteral("<body  background=\"") + trickyLink +
+               QStringLiteral("\" bgproperties=\"fixed\" link=\"#000000\" vlink=\"#000000\" "
+                              "alink=\"#000000\"; >");
     QTest::newRow("background sound name") << Mutation([](PageOptions &o) {
         o.useBackgroundSound = true;
         o.backgroundSoundName = QStringLiteral("m&u<s>i\"c%#?.mid");
@@ -222,23 +227,23 @@ void TestDocument::textsInPlace_data()
     QTest::newRow("open message") << Mutation([](PageOptions &o) {
         o.openAlert = true;
         o.openMessage = trickyText;
-    }) << "alert(\"" + trickyInScript + "\");";
+    }) << QStringLiteral("alert(\"") + trickyInScript + QStringLiteral("\");");
     QTest::newRow("scrolling status text") << Mutation([](PageOptions &o) {
         o.scrollingStatus = true;
         o.statusText = trickyText;
-    }) << "var yourtext = \"*" + trickyInScript + "*\";";
+    }) << QStringLiteral("var yourtext = \"*") + trickyInScript + QStringLiteral("*\";");
     QTest::newRow("fixed status text") << Mutation([](PageOptions &o) {
         o.fixedStatus = true;
         o.statusText = trickyText;
-    }) << "window.defaultStatus=\"" + trickyInScript + "\";";
+    }) << QStringLiteral("window.defaultStatus=\"") + trickyInScript + QStringLiteral("\";");
     QTest::newRow("right-click text") << Mutation([](PageOptions &o) {
         o.blockRightClick = true;
         o.rightClickText = trickyText;
-    }) << "alert (\"" + trickyInScript + "\");";
+    }) << QStringLiteral("alert (\"") + trickyInScript + QStringLiteral("\");");
     QTest::newRow("wavy title call") << Mutation([](PageOptions &o) {
         o.wavyTitle = true;
         o.pageTitle = trickyText;
-    }) << "rollertext(\"" + trickyInScript + "\")";
+    }) << QStringLiteral("rollertext(\"") + trickyInScript + QStringLiteral("\")");
     QTest::newRow("close message in the unload attribute")
         << Mutation([](PageOptions &o) {
                o.closeAlert = true;
@@ -258,7 +263,7 @@ void TestDocument::textsInPlace_data()
     QTest::newRow("status text of 55 characters") << Mutation([](PageOptions &o) {
         o.fixedStatus = true;
         o.statusText = QString(55, QLatin1Char('z'));
-    }) << "window.defaultStatus=\"" + QString(55, QLatin1Char('z')) + "\";";
+    }) << QStringLiteral("window.defaultStatus=\"") + QString(55, QLatin1Char('z')) + QStringLiteral("\";");
 
     // Sizes are written as typed, but cannot end their attribute.
     QTest::newRow("image sizes")
@@ -266,7 +271,7 @@ void TestDocument::textsInPlace_data()
                o.customImageSize = true;
                o.imageWidth = QStringLiteral("1\"&");
                o.imageHeight = QStringLiteral("&\"2");
-               o.selectedEntries = {"a.jpg"};
+               o.selectedEntries = {QStringLiteral("a.jpg")};
            })
         << "<p align=\"center\"><a href=\"a.jpg\"><img border=\"0\" src=\"a.jpg\" width=\"1&quot;&amp;\" "
            "height=\"&amp;&quot;2\" alt=\"a.jpg\"></a></p>";
@@ -274,7 +279,7 @@ void TestDocument::textsInPlace_data()
         o.customImageSize = true;
         o.imageWidth = QStringLiteral("50%");
         o.imageHeight = QStringLiteral("abc");
-        o.selectedEntries = {"a.jpg"};
+        o.selectedEntries = {QStringLiteral("a.jpg")};
     })
                                                 << "<p align=\"center\"><a href=\"a.jpg\"><img border=\"0\" "
                                                    "src=\"a.jpg\" width=\"50%\" height=\"abc\" "
@@ -284,10 +289,10 @@ void TestDocument::textsInPlace_data()
     const QString markup = QStringLiteral("<i>A&B \"q\"</i> 日");
     const QString markupWritten = QStringLiteral("<i>A&B \"q\"</i> &#26085;");
     QTest::newRow("title tag") << Mutation([markup](PageOptions &o) { o.pageTitle = markup; })
-                               << "<title>" + markupWritten + "</title>";
-    QTest::newRow("plain title") << Mutation([markup](PageOptions &o) {
-        o.pageTitle = markup;
-    }) << "<p align=\"center\"><b><font size=\"5\">" + markupWritten + "</font></b><br>";
+                               << QStringLiteral("<title>") + markupWritten + QStringLiteral("</title>");
+    QTest::newRow("plain title") << Mutation([markup](PageOptions &o) { o.pageTitle = markup; })
+                                 << QStringLiteral("<p align=\"center\"><b><font size=\"5\">") +
+                                        markupWritten + QStringLiteral("</font></b><br>");
     QTest::newRow("shadow title") << Mutation([markup](PageOptions &o) {
         o.shadowTitle = true;
         o.pageTitle = markup;

@@ -2,9 +2,10 @@
 #include "page/generate_page.h"
 #include "page/page_options.h"
 #include "platform/long_date.h"
-#include "support/folder_files.h"
+#include "support/earlier_orvanta_page.h"
 #include "support/read_all.h"
 #include "support/recording_host.h"
+#include "support/test_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,9 +182,8 @@ void TestGeneratePage::storesThePage()
     QFETCH(bool, openWhenDone);
     QFETCH(QString, fixture);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(createFiles(folder.path(), marked));
+    TestFolder folder;
+    folder.createFiles(marked);
     RecordingHost host(folder.path(), marked);
     PageOptions options;
     options.insertDate = insertDate;
@@ -195,7 +195,8 @@ void TestGeneratePage::storesThePage()
     const QString target = folder.path() + QStringLiteral("/index.html");
     QCOMPARE(options.folder, folder.path());
     QCOMPARE(options.selectedEntries, marked);
-    QCOMPARE(host.events(), QStringList({"busy", "normal", "refresh"}));
+    QCOMPARE(host.events(),
+             QStringList({QStringLiteral("busy"), QStringLiteral("normal"), QStringLiteral("refresh")}));
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral("index.html"));
@@ -205,7 +206,7 @@ void TestGeneratePage::storesThePage()
     const QByteArray page = readAll(target);
     const QByteArray expected = expectedPage(fixture);
     comparePages(page, withLongDate(expected, platform::longDate(QDate(2024, 2, 29))));
-    QStringList listing = marked + QStringList{"index.html"};
+    QStringList listing = marked + QStringList{QStringLiteral("index.html")};
     listing.sort();
     QCOMPARE(folderListing(folder.path()), listing);
 }
@@ -213,17 +214,17 @@ void TestGeneratePage::storesThePage()
 // A larger page of an earlier run is replaced whole and without a question.
 void TestGeneratePage::replacesAnEarlierPage()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    TestFolder folder;
     const QString target = folder.filePath(QStringLiteral("index.html"));
     QVERIFY(writeFile(target, earlierOrvantaPage(100000)));
-    QVERIFY(createFiles(folder.path(), threeEntries));
+    folder.createFiles(threeEntries);
     RecordingHost host(folder.path(), threeEntries);
     PageOptions options;
     QVERIFY(GeneratePage(options, host));
     comparePages(readAll(target), expectedPage(QStringLiteral("defaults_three_images")));
     QCOMPARE(folderListing(folder.path()),
-             QStringList({"cat.jpg", "dog photo.gif", "index.html", "фото.bmp"}));
+             QStringList({QStringLiteral("cat.jpg"), QStringLiteral("dog photo.gif"),
+                          QStringLiteral("index.html"), QStringLiteral("фото.bmp")}));
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
 }
@@ -236,7 +237,7 @@ void TestGeneratePage::emptyFileName()
     PageOptions options;
     options.fileName.clear();
     QVERIFY(GeneratePage(options, host));
-    QCOMPARE(folderListing(folder.path()), QStringList{".html"});
+    QCOMPARE(folderListing(folder.path()), QStringList{QStringLiteral(".html")});
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral(".html"));
     QCOMPARE(host.fakeShell().opened(), QStringList{folder.path() + QStringLiteral("/.html")});
@@ -253,7 +254,8 @@ void TestGeneratePage::backgroundGuard()
 
     QVERIFY(GeneratePage(options, host));
     QVERIFY(!options.useBackgroundImage);
-    QCOMPARE(host.events(), QStringList({"busy", "uncheck Check3", "normal", "refresh"}));
+    QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("uncheck Check3"),
+                                         QStringLiteral("normal"), QStringLiteral("refresh")}));
     const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
@@ -297,10 +299,10 @@ void TestGeneratePage::listPattern_data()
     QTest::newRow("graphics, another pattern widened to png and tiff")
         << FileType::Graphics << QStringLiteral("*.zip;*.rar;*.arj;*.lzh") << QStringList{graphicsEvent};
     QTest::newRow("archives") << FileType::Archives << start
-                              << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
+                              << QStringList{QStringLiteral("pattern *.zip;*.rar;*.arj;*.lzh")};
     QTest::newRow("archives, already listed")
         << FileType::Archives << QStringLiteral("*.zip;*.rar;*.arj;*.lzh")
-        << QStringList{"pattern *.zip;*.rar;*.arj;*.lzh"};
+        << QStringList{QStringLiteral("pattern *.zip;*.rar;*.arj;*.lzh")};
     QTest::newRow("html unchanged") << FileType::Html << start << QStringList();
     QTest::newRow("media unchanged") << FileType::Media << start << QStringList();
     QTest::newRow("pdf and doc unchanged") << FileType::PdfDoc << start << QStringList();
@@ -313,21 +315,21 @@ void TestGeneratePage::listPattern()
     QFETCH(QString, listed);
     QFETCH(QStringList, patternEvents);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    TestFolder folder;
     const QStringList marked = {QStringLiteral("a.png"), QStringLiteral("b.tiff"), QStringLiteral("c.jpg")};
-    QVERIFY(createFiles(folder.path(), marked));
+    folder.createFiles(marked);
     RecordingHost host(folder.path(), marked, listed);
     PageOptions options;
     options.fileType = fileType;
     QVERIFY(GeneratePage(options, host));
 
-    QCOMPARE(host.events(), QStringList{"busy"} + patternEvents + QStringList({"normal", "refresh"}));
+    QCOMPARE(host.events(), QStringList{QStringLiteral("busy")} + patternEvents +
+                                QStringList({QStringLiteral("normal"), QStringLiteral("refresh")}));
     QCOMPARE(options.selectedEntries, marked);
     if (fileType == FileType::Graphics) {
         const QByteArray page = readAll(folder.filePath(QStringLiteral("index.html")));
         for (const QString &name : marked)
-            QVERIFY(page.contains("<img border=\"0\" src=\"" + name.toLatin1() + "\""));
+            QVERIFY(page.contains(QByteArray("<img border=\"0\" src=\"" + name.toLatin1() + "\"")));
     }
 }
 
@@ -336,8 +338,8 @@ void TestGeneratePage::listPattern()
 void TestGeneratePage::leavesTempInWorkingFolderAlone()
 {
     QTemporaryDir work;
-    QTemporaryDir folder;
-    QVERIFY(work.isValid() && folder.isValid());
+    QVERIFY(work.isValid());
+    TestFolder folder;
     const QString userFile = work.filePath(QStringLiteral("temp"));
     const QByteArray notes("my own notes, not a page\n");
     QVERIFY(writeFile(userFile, notes));
@@ -349,7 +351,7 @@ void TestGeneratePage::leavesTempInWorkingFolderAlone()
     }
     const QDateTime modified = QFileInfo(userFile).lastModified();
 
-    QVERIFY(createFiles(folder.path(), threeEntries));
+    folder.createFiles(threeEntries);
     WorkingFolder cd(work.path());
     {
         RecordingHost host(folder.path(), threeEntries);
@@ -363,9 +365,10 @@ void TestGeneratePage::leavesTempInWorkingFolderAlone()
     }
     QCOMPARE(readAll(userFile), notes);
     QCOMPARE(QFileInfo(userFile).lastModified(), modified);
-    QCOMPARE(folderListing(work.path()), QStringList{"temp"});
+    QCOMPARE(folderListing(work.path()), QStringList{QStringLiteral("temp")});
     QCOMPARE(folderListing(folder.path()),
-             QStringList({"cat.jpg", "dog photo.gif", "index.html", "фото.bmp"}));
+             QStringList({QStringLiteral("cat.jpg"), QStringLiteral("dog photo.gif"),
+                          QStringLiteral("index.html"), QStringLiteral("фото.bmp")}));
 }
 
 void TestGeneratePage::failureIsReported_data()
@@ -382,8 +385,7 @@ void TestGeneratePage::failureIsReported()
 {
     QFETCH(Failure, failure);
 
-    QTemporaryDir parent;
-    QVERIFY(parent.isValid());
+    TestFolder parent;
     QString folder = parent.path();
     PageOptions options;
     const QByteArray earlierPage = earlierOrvantaPage();
@@ -402,7 +404,7 @@ void TestGeneratePage::failureIsReported()
         break;
     }
     if (failure != Failure::FolderGone)
-        QVERIFY(createFiles(folder, threeEntries));
+        parent.createFiles(threeEntries);
     const QStringList listingBefore = folderListing(parent.path());
     const QString target = folder + QLatin1Char('/') + options.fileName + QStringLiteral(".html");
 
@@ -416,7 +418,7 @@ void TestGeneratePage::failureIsReported()
     }
 
     QVERIFY(!stored);
-    QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+    QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
     const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
@@ -441,10 +443,12 @@ void TestGeneratePage::goneEntriesAreLeftOut_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("one of three deleted")
-        << QStringList{"cat.jpg", "фото.bmp"} << QStringList{"dog photo.gif"}
+        << QStringList{QStringLiteral("cat.jpg"), QStringLiteral("фото.bmp")}
+        << QStringList{QStringLiteral("dog photo.gif")}
         << QStringLiteral(
                "Этих отмеченных файлов больше нет в папке «%1», в страницу они не вошли:\n«dog photo.gif»");
-    QTest::newRow("all deleted") << QStringList() << QStringList{"cat.jpg", "dog photo.gif"}
+    QTest::newRow("all deleted") << QStringList()
+                                 << QStringList{QStringLiteral("cat.jpg"), QStringLiteral("dog photo.gif")}
                                  << QStringLiteral("Отмеченных файлов больше нет в папке «%1», страница не "
                                                    "записана:\n«cat.jpg»\n«dog photo.gif»");
     QStringList many;
@@ -454,7 +458,7 @@ void TestGeneratePage::goneEntriesAreLeftOut_data()
     for (int i = 0; i < 20; ++i)
         manyLines += QStringLiteral("\n«%1»").arg(many[i]);
     QTest::newRow("many deleted, the first twenty named")
-        << QStringList{"cat.jpg"} << many
+        << QStringList{QStringLiteral("cat.jpg")} << many
         << QStringLiteral("Этих отмеченных файлов больше нет в папке «%1», в страницу они не вошли:") +
                manyLines + QStringLiteral("\n…и ещё 5");
 }
@@ -466,9 +470,8 @@ void TestGeneratePage::goneEntriesAreLeftOut()
     QFETCH(QStringList, gone);
     QFETCH(QString, warning);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(createFiles(folder.path(), kept));
+    TestFolder folder;
+    folder.createFiles(kept);
     RecordingHost host(folder.path(), gone + kept);
     PageOptions options;
     const bool stored = GeneratePage(options, host);
@@ -484,7 +487,7 @@ void TestGeneratePage::goneEntriesAreLeftOut()
     if (kept.isEmpty()) {
         QVERIFY(!QFileInfo::exists(page));
         QVERIFY(host.fakeShell().opened().isEmpty());
-        QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+        QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
         return;
     }
     QCOMPARE(boxes[1].text, QStringLiteral("Документ готов!"));
@@ -521,11 +524,10 @@ void TestGeneratePage::fileNameOutsideTheFolderIsRefused()
     QFETCH(QString, fileName);
     QFETCH(QString, warning);
 
-    QTemporaryDir parent;
-    QVERIFY(parent.isValid());
-    const QString folder = parent.filePath(QStringLiteral("album"));
-    QVERIFY(QDir().mkpath(folder + QStringLiteral("/pages")));
-    QVERIFY(createFiles(folder, threeEntries));
+    TestFolder parent;
+    const QString folder = parent.createFolder(QStringLiteral("album"));
+    parent.createFolder(QStringLiteral("album/pages"));
+    parent.createFilesIn(QStringLiteral("album"), threeEntries);
     const QStringList parentBefore = folderListing(parent.path());
     const QStringList folderBefore = folderListing(folder);
     RecordingHost host(folder, threeEntries);
@@ -538,7 +540,7 @@ void TestGeneratePage::fileNameOutsideTheFolderIsRefused()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].text, warning);
-    QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+    QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
     QCOMPARE(folderListing(parent.path()), parentBefore);
     QCOMPARE(folderListing(folder), folderBefore);
     QCOMPARE(folderListing(folder + QStringLiteral("/pages")), QStringList());
@@ -570,9 +572,8 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
     QFETCH(bool, asked);
     QFETCH(bool, yes);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(createFiles(folder.path(), threeEntries));
+    TestFolder folder;
+    folder.createFiles(threeEntries);
     const QString target = folder.filePath(QStringLiteral("index.html"));
     const QString usersFile = folder.filePath(QStringLiteral("notes.txt"));
     QByteArray before = "<html><head><title>My own page</title></head></html>\n";
@@ -619,7 +620,7 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
                      .arg(target));
     }
     if (!yes) {
-        QCOMPARE(host.events(), QStringList({"busy", "normal"}));
+        QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
         QVERIFY(host.fakeShell().opened().isEmpty());
         if (existing == Existing::LinkToAUsersFile || existing == Existing::LinkToAPipe)
             QVERIFY(QFileInfo(target).isSymLink());

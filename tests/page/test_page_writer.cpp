@@ -57,13 +57,14 @@ void TestPageWriter::writesWindows1251WithCrLf_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("one ASCII line") << QStringList{"<html>"} << QByteArray("<html>\r\n");
-    QTest::newRow("empty line") << QStringList{""} << QByteArray("\r\n");
+    QTest::newRow("one ASCII line") << QStringList{QStringLiteral("<html>")} << QByteArray("<html>\r\n");
+    QTest::newRow("empty line") << QStringList{QString()} << QByteArray("\r\n");
     QTest::newRow("Cyrillic and signs")
-        << QStringList{"Документ готов!", "Kelvane® «ё»"}
+        << QStringList{QStringLiteral("Документ готов!"), QStringLiteral("Kelvane® «ё»")}
         << QByteArray(
                "\xC4\xEE\xEA\xF3\xEC\xE5\xED\xF2 \xE3\xEE\xF2\xEE\xE2!\r\nKelvane\xAE \xAB\xB8\xBB\r\n");
-    QTest::newRow("character outside the code page") << QStringList{"日"} << QByteArray("&#26085;\r\n");
+    QTest::newRow("character outside the code page")
+        << QStringList{QStringLiteral("日")} << QByteArray("&#26085;\r\n");
     QTest::newRow("no lines") << QStringList{} << QByteArray();
 }
 

@@ -2,9 +2,9 @@
 // Telling a page of ours from any other file by its generator meta line, which the window asks about
 // and the command-line tool refuses without --force.
 #include "page/written_by_orvanta.h"
-#include "support/folder_files.h"
+#include "support/earlier_orvanta_page.h"
+#include "support/test_folder.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestWrittenByOrvanta : public QObject
@@ -52,10 +52,9 @@ void TestWrittenByOrvanta::fromBytes()
 
 void TestWrittenByOrvanta::fromPath()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(createFiles(folder.path(), {QStringLiteral("ours.html")}, earlierOrvantaPage()));
-    QVERIFY(createFiles(folder.path(), {QStringLiteral("theirs.html")}, "<html></html>"));
+    TestFolder folder;
+    folder.createFile(QStringLiteral("ours.html"), earlierOrvantaPage());
+    folder.createFile(QStringLiteral("theirs.html"), "<html></html>");
     QVERIFY(QFile::link(QStringLiteral("ours.html"), folder.filePath(QStringLiteral("link.html"))));
     QVERIFY(writtenByOrvanta(folder.filePath(QStringLiteral("ours.html"))));
     QVERIFY(writtenByOrvanta(folder.filePath(QStringLiteral("link.html"))));

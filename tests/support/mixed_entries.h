@@ -21,10 +21,16 @@ inline void createMixedEntries(TestFolder &dir, const QString &sub)
 {
     const QString folder = dir.createFolder(sub);
     const QStringList names = {
-        "IMG.JPG", "photo.jpeg", "anim.gif",      "pic.bmp",  "shot.png",   "scan.tiff", ".x.jpg", "arc.zip",
-        "arc.RAR", "old.arj",    "old.lzh",       "page.htm", "index.HTML", "ssi.shtml", "s.wav",  "v.avi",
-        "m.mp3",   "m.mid",      "v.mpeg",        "v.mpg",    "d.pdf",      "d.doc",     "d.rtf",  "t.txt",
-        "t.nfo",   "t.diz",      "notes.jpg.bak", "jpg",      "readme"};
+        QStringLiteral("IMG.JPG"),    QStringLiteral("photo.jpeg"), QStringLiteral("anim.gif"),
+        QStringLiteral("pic.bmp"),    QStringLiteral("shot.png"),   QStringLiteral("scan.tiff"),
+        QStringLiteral(".x.jpg"),     QStringLiteral("arc.zip"),    QStringLiteral("arc.RAR"),
+        QStringLiteral("old.arj"),    QStringLiteral("old.lzh"),    QStringLiteral("page.htm"),
+        QStringLiteral("index.HTML"), QStringLiteral("ssi.shtml"),  QStringLiteral("s.wav"),
+        QStringLiteral("v.avi"),      QStringLiteral("m.mp3"),      QStringLiteral("m.mid"),
+        QStringLiteral("v.mpeg"),     QStringLiteral("v.mpg"),      QStringLiteral("d.pdf"),
+        QStringLiteral("d.doc"),      QStringLiteral("d.rtf"),      QStringLiteral("t.txt"),
+        QStringLiteral("t.nfo"),      QStringLiteral("t.diz"),      QStringLiteral("notes.jpg.bak"),
+        QStringLiteral("jpg"),        QStringLiteral("readme")};
     for (const QString &name : names)
         dir.createFile(sub + QLatin1Char('/') + name);
     QVERIFY(QDir(folder).mkdir(QStringLiteral("a.jpg")));

@@ -40,9 +40,11 @@ public:
     QString createFile(const QString &name, const QByteArray &contents = QByteArray()) const
     {
         const QString at = filePath(name);
-        QDir().mkpath(QFileInfo(at).path());
+        if (name.contains(QLatin1Char('/')))
+            QDir().mkpath(QFileInfo(at).path());
         QFile file(at);
-        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        // Without the flush a full disk would go unnoticed: QFile takes the bytes into its buffer.
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush())
             qFatal("cannot write %s: %s", qPrintable(at), qPrintable(file.errorString()));
         return at;
     }
@@ -50,6 +52,13 @@ public:
     {
         for (const QString &name : names)
             createFile(name, contents);
+    }
+    // The same files in the subfolder of that name, made as needed.
+    void createFilesIn(const QString &folder, const QStringList &names,
+                       const QByteArray &contents = QByteArray()) const
+    {
+        for (const QString &name : names)
+            createFile(folder + QLatin1Char('/') + name, contents);
     }
 
     // A folder of that name, and the folders leading to it; returns its path.

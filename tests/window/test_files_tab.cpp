@@ -42,10 +42,17 @@ private:
 
 void TestFilesTab::initTestCase()
 {
-    const QStringList names{"a.jpg", "B.PNG", ".hidden.gif", "c.tiff", "d.jpeg", "e.bmp",   "f.zip",
-                            "g.RAR", "h.arj", "i.lzh",       "j.htm",  "k.html", "l.SHTML", "m.wav",
-                            "n.avi", "o.mp3", "p.MID",       "q.mpeg", "r.mpg",  "s.pdf",   "t.doc",
-                            "u.rtf", "v.txt", "w.NFO",       "x.diz",  "y.exe",  "jpg",     "z.jpg.bak"};
+    const QStringList names{
+        QStringLiteral("a.jpg"),    QStringLiteral("B.PNG"),  QStringLiteral(".hidden.gif"),
+        QStringLiteral("c.tiff"),   QStringLiteral("d.jpeg"), QStringLiteral("e.bmp"),
+        QStringLiteral("f.zip"),    QStringLiteral("g.RAR"),  QStringLiteral("h.arj"),
+        QStringLiteral("i.lzh"),    QStringLiteral("j.htm"),  QStringLiteral("k.html"),
+        QStringLiteral("l.SHTML"),  QStringLiteral("m.wav"),  QStringLiteral("n.avi"),
+        QStringLiteral("o.mp3"),    QStringLiteral("p.MID"),  QStringLiteral("q.mpeg"),
+        QStringLiteral("r.mpg"),    QStringLiteral("s.pdf"),  QStringLiteral("t.doc"),
+        QStringLiteral("u.rtf"),    QStringLiteral("v.txt"),  QStringLiteral("w.NFO"),
+        QStringLiteral("x.diz"),    QStringLiteral("y.exe"),  QStringLiteral("jpg"),
+        QStringLiteral("z.jpg.bak")};
     m_folder.createFiles(names);
     QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("folder.jpg")));
 #ifdef Q_OS_UNIX
@@ -60,16 +67,29 @@ void TestFilesTab::fileTypes_data()
     QTest::addColumn<QStringList>("listed");
 
     QTest::newRow("graphics at start: the four start patterns")
-        << QStringList{} << QStringList{".hidden.gif", "a.jpg", "d.jpeg", "e.bmp"};
+        << QStringList{}
+        << QStringList{QStringLiteral(".hidden.gif"), QStringLiteral("a.jpg"), QStringLiteral("d.jpeg"),
+                       QStringLiteral("e.bmp")};
     QTest::newRow("graphics chosen again: six patterns")
-        << QStringList{"Option2", "Option1"}
-        << QStringList{".hidden.gif", "B.PNG", "a.jpg", "c.tiff", "d.jpeg", "e.bmp"};
-    QTest::newRow("archives") << QStringList{"Option2"} << QStringList{"f.zip", "g.RAR", "h.arj", "i.lzh"};
-    QTest::newRow("HTML") << QStringList{"Option3"} << QStringList{"j.htm", "k.html", "l.SHTML"};
-    QTest::newRow("media") << QStringList{"Option4"}
-                           << QStringList{"m.wav", "n.avi", "o.mp3", "p.MID", "q.mpeg", "r.mpg"};
-    QTest::newRow("PDF, DOC") << QStringList{"Option5"} << QStringList{"s.pdf", "t.doc", "u.rtf"};
-    QTest::newRow("text") << QStringList{"Option6"} << QStringList{"v.txt", "w.NFO", "x.diz"};
+        << QStringList{QStringLiteral("Option2"), QStringLiteral("Option1")}
+        << QStringList{QStringLiteral(".hidden.gif"), QStringLiteral("B.PNG"),  QStringLiteral("a.jpg"),
+                       QStringLiteral("c.tiff"),      QStringLiteral("d.jpeg"), QStringLiteral("e.bmp")};
+    QTest::newRow("archives") << QStringList{QStringLiteral("Option2")}
+                              << QStringList{QStringLiteral("f.zip"), QStringLiteral("g.RAR"),
+                                             QStringLiteral("h.arj"), QStringLiteral("i.lzh")};
+    QTest::newRow("HTML") << QStringList{QStringLiteral("Option3")}
+                          << QStringList{QStringLiteral("j.htm"), QStringLiteral("k.html"),
+                                         QStringLiteral("l.SHTML")};
+    QTest::newRow("media") << QStringList{QStringLiteral("Option4")}
+                           << QStringList{QStringLiteral("m.wav"),  QStringLiteral("n.avi"),
+                                          QStringLiteral("o.mp3"),  QStringLiteral("p.MID"),
+                                          QStringLiteral("q.mpeg"), QStringLiteral("r.mpg")};
+    QTest::newRow("PDF, DOC") << QStringList{QStringLiteral("Option5")}
+                              << QStringList{QStringLiteral("s.pdf"), QStringLiteral("t.doc"),
+                                             QStringLiteral("u.rtf")};
+    QTest::newRow("text") << QStringList{QStringLiteral("Option6")}
+                          << QStringList{QStringLiteral("v.txt"), QStringLiteral("w.NFO"),
+                                         QStringLiteral("x.diz")};
 }
 
 void TestFilesTab::fileTypes()
@@ -108,7 +128,7 @@ void TestFilesTab::selectAllAndClearAll()
 void TestFilesTab::folderChangeClearsTheMarks()
 {
     TestFolder other;
-    other.createFiles({"one.jpg", "two.gif"});
+    other.createFiles({QStringLiteral("one.jpg"), QStringLiteral("two.gif")});
     WindowFixture f;
     auto *folders = f.control<FolderList>(QStringLiteral("Dir1"));
     auto *files = f.control<FileList>(QStringLiteral("File1"));
@@ -117,7 +137,7 @@ void TestFilesTab::folderChangeClearsTheMarks()
     QCOMPARE(files->markedItems().size(), 4);
     folders->setPath(other.path());
     QCOMPARE(files->folder(), other.path());
-    QCOMPARE(::listed(*files), (QStringList{"one.jpg", "two.gif"}));
+    QCOMPARE(::listed(*files), (QStringList{QStringLiteral("one.jpg"), QStringLiteral("two.gif")}));
     QVERIFY(files->markedItems().isEmpty());
 }
 

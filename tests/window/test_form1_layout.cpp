@@ -422,23 +422,37 @@ void TestForm1Layout::focusOrder_data()
 
     // The six option buttons are one group with one stop: the selected button.
     QTest::newRow("files") << 0 << false << "Option1"
-                           << QStringList{"Drive1",   "Dir1",     "File1",    "Option1",
-                                          "Command2", "Command3", "Command1", "Check15"};
+                           << QStringList{QStringLiteral("Drive1"),   QStringLiteral("Dir1"),
+                                          QStringLiteral("File1"),    QStringLiteral("Option1"),
+                                          QStringLiteral("Command2"), QStringLiteral("Command3"),
+                                          QStringLiteral("Command1"), QStringLiteral("Check15")};
     QTest::newRow("files, HTML selected")
         << 0 << false << "Option3"
-        << QStringList{"Drive1", "Dir1", "File1", "Option3", "Command2", "Command3", "Command1", "Check15"};
+        << QStringList{QStringLiteral("Drive1"),   QStringLiteral("Dir1"),     QStringLiteral("File1"),
+                       QStringLiteral("Option3"),  QStringLiteral("Command2"), QStringLiteral("Command3"),
+                       QStringLiteral("Command1"), QStringLiteral("Check15")};
     QTest::newRow("settings, size boxes disabled")
-        << 1 << false << "Option1" << QStringList{"Check1", "Check2",   "Check6",    "Check3",  "Check10",
-                                                  "Check5", "picColor", "PicColor2", "Command1"};
+        << 1 << false << "Option1"
+        << QStringList{QStringLiteral("Check1"),   QStringLiteral("Check2"),    QStringLiteral("Check6"),
+                       QStringLiteral("Check3"),   QStringLiteral("Check10"),   QStringLiteral("Check5"),
+                       QStringLiteral("picColor"), QStringLiteral("PicColor2"), QStringLiteral("Command1")};
     QTest::newRow("settings, size boxes enabled")
         << 1 << true << "Option1"
-        << QStringList{"Check1",  "Text3",  "Text4",    "Check2",    "Check6",  "Check3",
-                       "Check10", "Check5", "picColor", "PicColor2", "Command1"};
+        << QStringList{QStringLiteral("Check1"),    QStringLiteral("Text3"),   QStringLiteral("Text4"),
+                       QStringLiteral("Check2"),    QStringLiteral("Check6"),  QStringLiteral("Check3"),
+                       QStringLiteral("Check10"),   QStringLiteral("Check5"),  QStringLiteral("picColor"),
+                       QStringLiteral("PicColor2"), QStringLiteral("Command1")};
     QTest::newRow("scripts") << 2 << false << "Option1"
-                             << QStringList{"Check8",  "Check7",   "Check4",  "Check13", "Check9",
-                                            "Check12", "Command1", "Check11", "Check14"};
+                             << QStringList{QStringLiteral("Check8"),   QStringLiteral("Check7"),
+                                            QStringLiteral("Check4"),   QStringLiteral("Check13"),
+                                            QStringLiteral("Check9"),   QStringLiteral("Check12"),
+                                            QStringLiteral("Command1"), QStringLiteral("Check11"),
+                                            QStringLiteral("Check14")};
     QTest::newRow("texts") << 3 << false << "Option1"
-                           << QStringList{"Text2", "Text1", "Text7", "Text10", "Command1", "Text5", "Text6"};
+                           << QStringList{QStringLiteral("Text2"),    QStringLiteral("Text1"),
+                                          QStringLiteral("Text7"),    QStringLiteral("Text10"),
+                                          QStringLiteral("Command1"), QStringLiteral("Text5"),
+                                          QStringLiteral("Text6")};
     QTest::newRow("about: nothing but the tabs") << 4 << false << "Option1" << QStringList{};
 }
 

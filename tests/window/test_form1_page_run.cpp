@@ -79,7 +79,9 @@ void TestForm1PageRun::clickItem(WindowFixture &f, int index)
 void TestForm1PageRun::threePhotographs()
 {
     TestFolder folder;
-    folder.createFiles({"sea.jpg", "cat.jpg", "dog.jpg", "notes.txt", "map.png"}, "\xFF\xD8\xFF\xE0 picture");
+    folder.createFiles({QStringLiteral("sea.jpg"), QStringLiteral("cat.jpg"), QStringLiteral("dog.jpg"),
+                        QStringLiteral("notes.txt"), QStringLiteral("map.png")},
+                       "\xFF\xD8\xFF\xE0 picture");
 
     WindowFixture f;
     showFilesTab(f);
@@ -88,7 +90,8 @@ void TestForm1PageRun::threePhotographs()
     QCOMPARE(files->count(), 3);
     for (int i = 0; i < 3; ++i)
         clickItem(f, i);
-    QCOMPARE(files->markedItems(), (QStringList{"cat.jpg", "dog.jpg", "sea.jpg"}));
+    QCOMPARE(files->markedItems(),
+             (QStringList{QStringLiteral("cat.jpg"), QStringLiteral("dog.jpg"), QStringLiteral("sea.jpg")}));
 
     f.tabs()->setCurrentIndex(3);
     QLineEdit *title = f.edit(QStringLiteral("Text1"));
@@ -136,12 +139,15 @@ void TestForm1PageRun::threePhotographs()
     QCOMPARE(f.shell.opened(), QStringList{page});
     QVERIFY(!QApplication::overrideCursor());
     // Only the page was written into the folder, and the list still shows the marks.
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
-             (QStringList{"cat.jpg", "dog.jpg", "index.html", "map.png", "notes.txt", "sea.jpg"}));
+    QCOMPARE(
+        QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+        (QStringList{QStringLiteral("cat.jpg"), QStringLiteral("dog.jpg"), QStringLiteral("index.html"),
+                     QStringLiteral("map.png"), QStringLiteral("notes.txt"), QStringLiteral("sea.jpg")}));
     // The run left the start pattern as it was: the list shows what it showed, with its marks.
     QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
     QCOMPARE(files->count(), 3);
-    QCOMPARE(files->markedItems(), (QStringList{"cat.jpg", "dog.jpg", "sea.jpg"}));
+    QCOMPARE(files->markedItems(),
+             (QStringList{QStringLiteral("cat.jpg"), QStringLiteral("dog.jpg"), QStringLiteral("sea.jpg")}));
 }
 
 // After graphics was chosen again the list holds the six graphics patterns; the run re-applies the
@@ -149,7 +155,9 @@ void TestForm1PageRun::threePhotographs()
 void TestForm1PageRun::markedFilesOfTheWiderPatternStay()
 {
     TestFolder folder;
-    folder.createFiles({"a.png", "b.jpg", "c.tiff", "d.gif"}, "\xFF\xD8\xFF\xE0 picture");
+    folder.createFiles(
+        {QStringLiteral("a.png"), QStringLiteral("b.jpg"), QStringLiteral("c.tiff"), QStringLiteral("d.gif")},
+        "\xFF\xD8\xFF\xE0 picture");
 
     WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
@@ -169,7 +177,8 @@ void TestForm1PageRun::markedFilesOfTheWiderPatternStay()
         QVERIFY2(page.contains(line), name);
     }
     QVERIFY(!page.contains("d.gif"));
-    QCOMPARE(files->markedItems(), (QStringList{"a.png", "b.jpg", "c.tiff"}));
+    QCOMPARE(files->markedItems(),
+             (QStringList{QStringLiteral("a.png"), QStringLiteral("b.jpg"), QStringLiteral("c.tiff")}));
     QVERIFY(f.shell.opened().isEmpty());
     QCOMPARE(f.boxes.boxes().size(), 1);
 }
@@ -177,7 +186,7 @@ void TestForm1PageRun::markedFilesOfTheWiderPatternStay()
 void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
 {
     TestFolder folder;
-    folder.createFiles({"a.jpg"}, "\xFF\xD8\xFF\xE0 picture");
+    folder.createFiles({QStringLiteral("a.jpg")}, "\xFF\xD8\xFF\xE0 picture");
 
     WindowFixture f;
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
@@ -192,7 +201,8 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
     QVERIFY(f.boxes.boxes().at(0).text.contains(folder.filePath(QStringLiteral("taken.html"))));
     QVERIFY(f.shell.opened().isEmpty());
     QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"a.jpg"});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("a.jpg")});
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.html"))).isDir());
 
     // The window goes on: the next run with a good name works.
@@ -209,7 +219,7 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
 void TestForm1PageRun::usersOwnPageIsAskedAbout()
 {
     TestFolder folder;
-    folder.createFiles({"a.jpg"}, "\xFF\xD8\xFF\xE0 picture");
+    folder.createFiles({QStringLiteral("a.jpg")}, "\xFF\xD8\xFF\xE0 picture");
     const QString page = folder.filePath(QStringLiteral("index.html"));
     const QByteArray own = "<html><body>My own site</body></html>\n";
     {

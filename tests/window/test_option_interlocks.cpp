@@ -8,9 +8,11 @@
 
 namespace {
 
-const QStringList allBoxes{"Check1",  "Check2",  "Check3",  "Check4",  "Check5",
-                           "Check6",  "Check7",  "Check8",  "Check9",  "Check10",
-                           "Check11", "Check12", "Check13", "Check14", "Check15"};
+const QStringList allBoxes{QStringLiteral("Check1"),  QStringLiteral("Check2"),  QStringLiteral("Check3"),
+                           QStringLiteral("Check4"),  QStringLiteral("Check5"),  QStringLiteral("Check6"),
+                           QStringLiteral("Check7"),  QStringLiteral("Check8"),  QStringLiteral("Check9"),
+                           QStringLiteral("Check10"), QStringLiteral("Check11"), QStringLiteral("Check12"),
+                           QStringLiteral("Check13"), QStringLiteral("Check14"), QStringLiteral("Check15")};
 
 QStringList checkedBoxes(const WindowFixture &f)
 {
@@ -43,27 +45,40 @@ void TestOptionInterlocks::exclusivePairs_data()
     QTest::addColumn<QStringList>("checked");
 
     QTest::newRow("wavy title while shadowed")
-        << QStringList{"Check7", "Check8"} << QStringList{"Check8", "Check15"};
+        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check8")}
+        << QStringList{QStringLiteral("Check8"), QStringLiteral("Check15")};
     QTest::newRow("shadowed title while wavy")
-        << QStringList{"Check8", "Check7"} << QStringList{"Check7", "Check15"};
+        << QStringList{QStringLiteral("Check8"), QStringLiteral("Check7")}
+        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check15")};
     QTest::newRow("scrolling status while fixed")
-        << QStringList{"Check13", "Check9"} << QStringList{"Check9", "Check15"};
+        << QStringList{QStringLiteral("Check13"), QStringLiteral("Check9")}
+        << QStringList{QStringLiteral("Check9"), QStringLiteral("Check15")};
     QTest::newRow("fixed status while scrolling")
-        << QStringList{"Check9", "Check13"} << QStringList{"Check13", "Check15"};
-    QTest::newRow("both pairs at once") << QStringList{"Check7", "Check9", "Check8", "Check13"}
-                                        << QStringList{"Check8", "Check13", "Check15"};
+        << QStringList{QStringLiteral("Check9"), QStringLiteral("Check13")}
+        << QStringList{QStringLiteral("Check13"), QStringLiteral("Check15")};
+    QTest::newRow("both pairs at once")
+        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check9"), QStringLiteral("Check8"),
+                       QStringLiteral("Check13")}
+        << QStringList{QStringLiteral("Check8"), QStringLiteral("Check13"), QStringLiteral("Check15")};
     QTest::newRow("unchecking the shadowed title changes nothing else")
-        << QStringList{"Check7", "Check9", "Check4", "Check7"} << QStringList{"Check4", "Check9", "Check15"};
+        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check9"), QStringLiteral("Check4"),
+                       QStringLiteral("Check7")}
+        << QStringList{QStringLiteral("Check4"), QStringLiteral("Check9"), QStringLiteral("Check15")};
     QTest::newRow("unchecking the wavy title changes nothing else")
-        << QStringList{"Check8", "Check13", "Check8"} << QStringList{"Check13", "Check15"};
+        << QStringList{QStringLiteral("Check8"), QStringLiteral("Check13"), QStringLiteral("Check8")}
+        << QStringList{QStringLiteral("Check13"), QStringLiteral("Check15")};
     QTest::newRow("unchecking the status boxes changes nothing else")
-        << QStringList{"Check7", "Check9", "Check9", "Check13", "Check13"}
-        << QStringList{"Check7", "Check15"};
+        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check9"), QStringLiteral("Check9"),
+                       QStringLiteral("Check13"), QStringLiteral("Check13")}
+        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check15")};
     QTest::newRow("unchecking the colour chooser changes nothing else")
-        << QStringList{"Check4", "Check12", "Check4"} << QStringList{"Check12", "Check15"};
+        << QStringList{QStringLiteral("Check4"), QStringLiteral("Check12"), QStringLiteral("Check4")}
+        << QStringList{QStringLiteral("Check12"), QStringLiteral("Check15")};
     QTest::newRow("the boxes without rules stand alone")
-        << QStringList{"Check5", "Check6", "Check11", "Check12", "Check14", "Check15"}
-        << QStringList{"Check5", "Check6", "Check11", "Check12", "Check14"};
+        << QStringList{QStringLiteral("Check5"),  QStringLiteral("Check6"),  QStringLiteral("Check11"),
+                       QStringLiteral("Check12"), QStringLiteral("Check14"), QStringLiteral("Check15")}
+        << QStringList{QStringLiteral("Check5"), QStringLiteral("Check6"), QStringLiteral("Check11"),
+                       QStringLiteral("Check12"), QStringLiteral("Check14")};
 }
 
 void TestOptionInterlocks::exclusivePairs()
@@ -103,32 +118,43 @@ void TestOptionInterlocks::linkAndSizeGroup_data()
     const QString text = QStringLiteral("*.txt;*.nfo;*.diz");
 
     QTest::newRow("start") << QStringList{} << false << true << false << true << false << start;
-    QTest::newRow("special size") << QStringList{"Check1"} << false << true << true << true << true << start;
-    QTest::newRow("special size off again")
-        << QStringList{"Check1", "Check1"} << false << true << false << true << false << start;
-    QTest::newRow("names as links") << QStringList{"Check2"} << true << true << false << false << false
-                                    << start;
+    QTest::newRow("special size") << QStringList{QStringLiteral("Check1")} << false << true << true << true
+                                  << true << start;
+    QTest::newRow("special size off again") << QStringList{QStringLiteral("Check1"), QStringLiteral("Check1")}
+                                            << false << true << false << true << false << start;
+    QTest::newRow("names as links") << QStringList{QStringLiteral("Check2")} << true << true << false << false
+                                    << false << start;
     QTest::newRow("names as links over the special size")
-        << QStringList{"Check1", "Check2"} << true << true << false << false << false << start;
+        << QStringList{QStringLiteral("Check1"), QStringLiteral("Check2")} << true << true << false << false
+        << false << start;
     QTest::newRow("names as links off: size enabled, not checked")
-        << QStringList{"Check1", "Check2", "Check2"} << false << true << false << true << false << start;
+        << QStringList{QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check2")} << false
+        << true << false << true << false << start;
     QTest::newRow("the disabled size box takes no click")
-        << QStringList{"Check2", "Check1"} << true << true << false << false << false << start;
+        << QStringList{QStringLiteral("Check2"), QStringLiteral("Check1")} << true << true << false << false
+        << false << start;
     QTest::newRow("special size, then archives")
-        << QStringList{"Check1", "Option2"} << true << false << false << false << false << archives;
+        << QStringList{QStringLiteral("Check1"), QStringLiteral("Option2")} << true << false << false << false
+        << false << archives;
     QTest::newRow("archives, then graphics again")
-        << QStringList{"Check1", "Option2", "Option1"} << false << true << false << true << false << graphics;
-    QTest::newRow("HTML") << QStringList{"Option3"} << true << false << false << false << false << html;
-    QTest::newRow("media") << QStringList{"Option4"} << true << false << false << false << false << media;
-    QTest::newRow("PDF, DOC") << QStringList{"Option5"} << true << false << false << false << false
-                              << documents;
-    QTest::newRow("text") << QStringList{"Option6"} << true << false << false << false << false << text;
-    QTest::newRow("HTML, then media")
-        << QStringList{"Option3", "Option4"} << true << false << false << false << false << media;
+        << QStringList{QStringLiteral("Check1"), QStringLiteral("Option2"), QStringLiteral("Option1")}
+        << false << true << false << true << false << graphics;
+    QTest::newRow("HTML") << QStringList{QStringLiteral("Option3")} << true << false << false << false
+                          << false << html;
+    QTest::newRow("media") << QStringList{QStringLiteral("Option4")} << true << false << false << false
+                           << false << media;
+    QTest::newRow("PDF, DOC") << QStringList{QStringLiteral("Option5")} << true << false << false << false
+                              << false << documents;
+    QTest::newRow("text") << QStringList{QStringLiteral("Option6")} << true << false << false << false
+                          << false << text;
+    QTest::newRow("HTML, then media") << QStringList{QStringLiteral("Option3"), QStringLiteral("Option4")}
+                                      << true << false << false << false << false << media;
     QTest::newRow("names as links, media, graphics")
-        << QStringList{"Check2", "Option4", "Option1"} << false << true << false << true << false << graphics;
+        << QStringList{QStringLiteral("Check2"), QStringLiteral("Option4"), QStringLiteral("Option1")}
+        << false << true << false << true << false << graphics;
     QTest::newRow("the disabled link box takes no click")
-        << QStringList{"Option6", "Check2"} << true << false << false << false << false << text;
+        << QStringList{QStringLiteral("Option6"), QStringLiteral("Check2")} << true << false << false << false
+        << false << text;
 }
 
 void TestOptionInterlocks::linkAndSizeGroup()

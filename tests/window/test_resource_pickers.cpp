@@ -55,25 +55,34 @@ void TestResourcePickers::picture_data()
 {
     addPickerColumns();
     QTest::newRow("first use, a file chosen")
-        << QStringList{"choose a.jpg", "Check3"} << true << "a.jpg" << false << 1;
-    QTest::newRow("first use, cancelled") << QStringList{"cancel", "Check3"} << false << "" << false << 1;
+        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3")} << true << "a.jpg" << false
+        << 1;
+    QTest::newRow("first use, cancelled")
+        << QStringList{QStringLiteral("cancel"), QStringLiteral("Check3")} << false << "" << false << 1;
     QTest::newRow("unchecked by the user: the file stays held")
-        << QStringList{"choose a.jpg", "Check3", "Check3"} << false << "a.jpg" << false << 1;
+        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check3")}
+        << false << "a.jpg" << false << 1;
     QTest::newRow("unchecked by the colour chooser: the file stays held")
-        << QStringList{"choose a.jpg", "Check3", "Check4"} << false << "a.jpg" << true << 1;
+        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check4")}
+        << false << "a.jpg" << true << 1;
     QTest::newRow("checked again, another file chosen")
-        << QStringList{"choose a.jpg", "Check3", "Check3", "choose b.gif", "Check3"} << true << "b.gif"
-        << false << 2;
+        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check3"),
+                       QStringLiteral("choose b.gif"), QStringLiteral("Check3")}
+        << true << "b.gif" << false << 2;
     QTest::newRow("checked again, cancelled: the earlier file stays")
-        << QStringList{"choose a.jpg", "Check3", "Check3", "cancel", "Check3"} << true << "a.jpg" << false
-        << 2;
+        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check3"),
+                       QStringLiteral("cancel"), QStringLiteral("Check3")}
+        << true << "a.jpg" << false << 2;
     QTest::newRow("after the colour chooser, cancelled: the earlier file, chooser off")
-        << QStringList{"choose a.jpg", "Check3", "Check4", "cancel", "Check3"} << true << "a.jpg" << false
-        << 2;
+        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check4"),
+                       QStringLiteral("cancel"), QStringLiteral("Check3")}
+        << true << "a.jpg" << false << 2;
     QTest::newRow("a chosen picture unchecks the colour chooser")
-        << QStringList{"Check4", "choose a.jpg", "Check3"} << true << "a.jpg" << false << 1;
+        << QStringList{QStringLiteral("Check4"), QStringLiteral("choose a.jpg"), QStringLiteral("Check3")}
+        << true << "a.jpg" << false << 1;
     QTest::newRow("cancelled with nothing held: the colour chooser stays")
-        << QStringList{"Check4", "cancel", "Check3"} << false << "" << true << 1;
+        << QStringList{QStringLiteral("Check4"), QStringLiteral("cancel"), QStringLiteral("Check3")} << false
+        << "" << true << 1;
 }
 
 void TestResourcePickers::picture()
@@ -106,18 +115,26 @@ void TestResourcePickers::sound_data()
 {
     addPickerColumns();
     QTest::newRow("first use, a file chosen")
-        << QStringList{"choose loop.mid", "Check10"} << true << "loop.mid" << false << 1;
-    QTest::newRow("first use, cancelled") << QStringList{"cancel", "Check10"} << false << "" << false << 1;
+        << QStringList{QStringLiteral("choose loop.mid"), QStringLiteral("Check10")} << true << "loop.mid"
+        << false << 1;
+    QTest::newRow("first use, cancelled")
+        << QStringList{QStringLiteral("cancel"), QStringLiteral("Check10")} << false << "" << false << 1;
     QTest::newRow("unchecked: the file stays held")
-        << QStringList{"choose loop.mid", "Check10", "Check10"} << false << "loop.mid" << false << 1;
+        << QStringList{QStringLiteral("choose loop.mid"), QStringLiteral("Check10"),
+                       QStringLiteral("Check10")}
+        << false << "loop.mid" << false << 1;
     QTest::newRow("checked again, cancelled: the earlier file stays")
-        << QStringList{"choose loop.mid", "Check10", "Check10", "cancel", "Check10"} << true << "loop.mid"
-        << false << 2;
+        << QStringList{QStringLiteral("choose loop.mid"), QStringLiteral("Check10"),
+                       QStringLiteral("Check10"), QStringLiteral("cancel"), QStringLiteral("Check10")}
+        << true << "loop.mid" << false << 2;
     QTest::newRow("checked again, another file chosen")
-        << QStringList{"choose loop.mid", "Check10", "Check10", "choose rain.wav", "Check10"} << true
-        << "rain.wav" << false << 2;
+        << QStringList{QStringLiteral("choose loop.mid"), QStringLiteral("Check10"),
+                       QStringLiteral("Check10"), QStringLiteral("choose rain.wav"),
+                       QStringLiteral("Check10")}
+        << true << "rain.wav" << false << 2;
     QTest::newRow("the sound leaves the colour chooser alone")
-        << QStringList{"Check4", "choose loop.mid", "Check10"} << true << "loop.mid" << true << 1;
+        << QStringList{QStringLiteral("Check4"), QStringLiteral("choose loop.mid"), QStringLiteral("Check10")}
+        << true << "loop.mid" << true << 1;
 }
 
 void TestResourcePickers::sound()

@@ -179,18 +179,18 @@ void TestBrowsing::newPatternKeepsMarksOfItemsThatStay()
     FileList list;
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
-    const int img = int(itemsOf(list).indexOf("IMG.JPG"));
-    const int png = int(itemsOf(list).indexOf("shot.png"));
+    const int img = int(itemsOf(list).indexOf(QStringLiteral("IMG.JPG")));
+    const int png = int(itemsOf(list).indexOf(QStringLiteral("shot.png")));
     list.setMarked(img, true);
     list.setMarked(png, true);
     list.setMarked(0, true); // .x.jpg, hidden
 
     list.setPattern(startGraphicsPattern);
-    QCOMPARE(list.markedItems(), (QStringList{".x.jpg", "IMG.JPG"}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral(".x.jpg"), QStringLiteral("IMG.JPG")}));
 
     // An item that left the list comes back without its mark.
     list.setPattern(graphicsPattern);
-    QCOMPARE(list.markedItems(), (QStringList{".x.jpg", "IMG.JPG"}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral(".x.jpg"), QStringLiteral("IMG.JPG")}));
 
     list.setPattern(QStringLiteral("*.zip;*.rar;*.arj;*.lzh"));
     QVERIFY(list.markedItems().isEmpty());
@@ -227,8 +227,9 @@ void TestBrowsing::refreshKeepsMarksAndShowsNewFiles()
     m_dir->createFile(QStringLiteral("files/index.html"));
     QVERIFY(QFile::remove(m_files + QStringLiteral("/page.htm")));
     list.refresh();
-    QCOMPARE(itemsOf(list), (QStringList{"index.HTML", "index.html", "ssi.shtml"}));
-    QCOMPARE(list.markedItems(), (QStringList{"index.HTML", "ssi.shtml"}));
+    QCOMPARE(itemsOf(list), (QStringList{QStringLiteral("index.HTML"), QStringLiteral("index.html"),
+                                         QStringLiteral("ssi.shtml")}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral("index.HTML"), QStringLiteral("ssi.shtml")}));
     QCOMPARE(list.pattern(), QStringLiteral("*.htm;*.html;*.shtml"));
 }
 
@@ -242,7 +243,7 @@ void TestBrowsing::folderChangeClearsMarks()
     list.setFolder(m_files);
     list.markAll();
     list.setFolder(other);
-    QCOMPARE(itemsOf(list), QStringList{"IMG.JPG"});
+    QCOMPARE(itemsOf(list), QStringList{QStringLiteral("IMG.JPG")});
     QVERIFY(list.markedItems().isEmpty());
 
     list.markAll();
@@ -264,7 +265,7 @@ void TestBrowsing::readFillsListFromEventLoop()
     m_dir->createFile(QStringLiteral("files/zz.png"));
     list.refresh();
     QTRY_COMPARE(list.model()->rowCount(), 9);
-    QCOMPARE(list.markedItems(), QStringList{"IMG.JPG"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("IMG.JPG")});
 }
 
 void TestBrowsing::latestFolderWins()
@@ -276,15 +277,15 @@ void TestBrowsing::latestFolderWins()
     list.setFolder(m_files);
     list.refresh();
     list.setFolder(other);
-    QCOMPARE(itemsOf(list), QStringList{"only.jpg"});
+    QCOMPARE(itemsOf(list), QStringList{QStringLiteral("only.jpg")});
     QTest::qWait(50);
-    QCOMPARE(itemsOf(list), QStringList{"only.jpg"});
+    QCOMPARE(itemsOf(list), QStringList{QStringLiteral("only.jpg")});
     QCOMPARE(list.folder(), other);
 
     list.setMarked(0, true);
     list.refresh();
     list.refresh();
-    QCOMPARE(list.markedItems(), QStringList{"only.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("only.jpg")});
 }
 
 void TestBrowsing::clickTogglesOneMark()
@@ -300,13 +301,13 @@ void TestBrowsing::clickTogglesOneMark()
     const QPoint second = list.visualRect(list.model()->index(1, 0)).center();
     const QPoint fourth = list.visualRect(list.model()->index(3, 0)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
-    QCOMPARE(list.markedItems(), QStringList{"anim.gif"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("anim.gif")});
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, fourth);
-    QCOMPARE(list.markedItems(), (QStringList{"anim.gif", "link.jpg"}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral("anim.gif"), QStringLiteral("link.jpg")}));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
-    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("link.jpg")});
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, second);
-    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("link.jpg")});
 }
 
 void TestBrowsing::spaceTogglesCurrentItem()
@@ -321,13 +322,13 @@ void TestBrowsing::spaceTogglesCurrentItem()
 
     list.setCurrentIndex(list.model()->index(2, 0));
     QTest::keyClick(&list, Qt::Key_Space);
-    QCOMPARE(list.markedItems(), QStringList{"IMG.JPG"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("IMG.JPG")});
     QTest::keyClick(&list, Qt::Key_Down);
     QTest::keyClick(&list, Qt::Key_Space);
-    QCOMPARE(list.markedItems(), (QStringList{"IMG.JPG", "link.jpg"}));
+    QCOMPARE(list.markedItems(), (QStringList{QStringLiteral("IMG.JPG"), QStringLiteral("link.jpg")}));
     QTest::keyClick(&list, Qt::Key_Up);
     QTest::keyClick(&list, Qt::Key_Space);
-    QCOMPARE(list.markedItems(), QStringList{"link.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral("link.jpg")});
 }
 
 void TestBrowsing::doubleClickIsTwoClicks()
@@ -345,7 +346,7 @@ void TestBrowsing::doubleClickIsTwoClicks()
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first);
     QVERIFY(list.markedItems().isEmpty());
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
-    QCOMPARE(list.markedItems(), QStringList{".x.jpg"});
+    QCOMPARE(list.markedItems(), QStringList{QStringLiteral(".x.jpg")});
 }
 
 void TestBrowsing::folderListShowsChainThenSubfolders()
@@ -367,7 +368,8 @@ void TestBrowsing::folderListShowsChainThenSubfolders()
         expected.prepend(at);
     expected.prepend(QStringLiteral("/"));
     QCOMPARE(list.currentRow(), int(expected.size()) - 1);
-    expected << base + "/.hidden" << base + "/A" << base + "/b" << base + "/c";
+    expected << base + QStringLiteral("/.hidden") << base + QStringLiteral("/A")
+             << base + QStringLiteral("/b") << base + QStringLiteral("/c");
     QCOMPARE(folderEntries(list), expected);
 
     list.setPath(QStringLiteral("/"));
@@ -468,7 +470,7 @@ void TestBrowsing::startOpensFolderOnItsDrive()
     QCOMPARE(driveList.drive(), m_files);
     QCOMPARE(folderList.path(), m_files);
     QCOMPARE(fileList.folder(), m_files);
-    QVERIFY(itemsOf(fileList).contains("IMG.JPG"));
+    QVERIFY(itemsOf(fileList).contains(QStringLiteral("IMG.JPG")));
 }
 
 // A start folder below another drive's root: that drive is shown, the lists open on the folder itself
@@ -492,7 +494,7 @@ void TestBrowsing::startOpensGivenFolderOnItsDrive()
     QCOMPARE(folderList.path(), m_files);
     QCOMPARE(fileList.folder(), m_files);
     QCOMPARE(folderChanges.count(), 1);
-    QVERIFY(itemsOf(fileList).contains("IMG.JPG"));
+    QVERIFY(itemsOf(fileList).contains(QStringLiteral("IMG.JPG")));
     QVERIFY(boxes.boxes().isEmpty());
 
     folderList.setPath(inner);
@@ -530,7 +532,7 @@ void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
     QCOMPARE(driveChanges.count(), 2);
     QCOMPARE(folderList.path(), m_files);
     QCOMPARE(fileList.folder(), m_files);
-    QCOMPARE(fileList.markedItems(), QStringList{".x.jpg"});
+    QCOMPARE(fileList.markedItems(), QStringList{QStringLiteral(".x.jpg")});
     QCOMPARE(drives.driveOf(folderList.path()), driveList.drive());
 }
 

@@ -7,20 +7,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QString>
-#include <QStringList>
-
-// Makes a small file of each name in the folder, so a run finds the files it is given as marked.
-inline bool createFiles(const QString &folder, const QStringList &names, const QByteArray &bytes = "x")
-{
-    for (const QString &name : names) {
-        QFile file(folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
-}
 
 // A page as an earlier run wrote it (so a run replaces it without asking), with its own title and,
 // when asked, some padding after it to make it larger than a new page.
