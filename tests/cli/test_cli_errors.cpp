@@ -58,59 +58,86 @@ void TestCliErrors::badCommandLine_data()
 
     const QString f = m_folder;
     const auto json = [this](const char *name) { return path(QLatin1String(name)); };
-    QTest::newRow("nothing") << QStringList{} << "не указана ПАПКА";
-    QTest::newRow("unknown option") << QStringList{"--bogus", f} << "неизвестный параметр «--bogus»";
-    QTest::newRow("unknown short option") << QStringList{"-x", f} << "неизвестный параметр «-x»";
-    QTest::newRow("missing value") << QStringList{f, "--page-title"}
-                                   << "параметру --page-title нужно значение";
-    QTest::newRow("value for a switch")
-        << QStringList{"--insert-date=yes", f} << "параметр --insert-date не принимает значения";
+    QTest::newRow("nothing") << QStringList{} << QStringLiteral("не указана ПАПКА");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus"), f}
+                                    << QStringLiteral("неизвестный параметр «--bogus»");
+    QTest::newRow("unknown short option")
+        << QStringList{QStringLiteral("-x"), f} << QStringLiteral("неизвестный параметр «-x»");
+    QTest::newRow("missing value") << QStringList{f, QStringLiteral("--page-title")}
+                                   << QStringLiteral("параметру --page-title нужно значение");
+    QTest::newRow("value for a switch") << QStringList{QStringLiteral("--insert-date=yes"), f}
+                                        << QStringLiteral("параметр --insert-date не принимает значения");
     QTest::newRow("colour of five digits")
-        << QStringList{"--back-color", "FFFFF", f} << "цвет --back-color «FFFFF»";
-    QTest::newRow("colour not hex") << QStringList{"--text-color", "12345G", f}
-                                    << "цвет --text-color «12345G»";
-    QTest::newRow("colour with #") << QStringList{"--text-color-hex", "#00000", f}
-                                   << "цвет --text-color «#00000»";
+        << QStringList{QStringLiteral("--back-color"), QStringLiteral("FFFFF"), f}
+        << QStringLiteral("цвет --back-color «FFFFF»");
+    QTest::newRow("colour not hex") << QStringList{QStringLiteral("--text-color"), QStringLiteral("12345G"),
+                                                   f}
+                                    << QStringLiteral("цвет --text-color «12345G»");
+    QTest::newRow("colour with #") << QStringList{QStringLiteral("--text-color-hex"),
+                                                  QStringLiteral("#00000"), f}
+                                   << QStringLiteral("цвет --text-color «#00000»");
     QTest::newRow("unknown file type")
-        << QStringList{"--file-type", "video", f} << "неизвестный тип файлов «video» для --file-type";
+        << QStringList{QStringLiteral("--file-type"), QStringLiteral("video"), f}
+        << QStringLiteral("неизвестный тип файлов «video» для --file-type");
     QTest::newRow("file name with a slash")
-        << QStringList{"--file-name", "a/b", f} << "не может содержать «/»";
-    QTest::newRow("empty file name") << QStringList{"--file-name", "", f} << "не может быть пустым";
-    QTest::newRow("file name of a folder") << QStringList{"--file-name", "..", f} << "«..» не годится";
-    QTest::newRow("empty file name given with =") << QStringList{"--file-name=", f} << "не может быть пустым";
-    QTest::newRow("missing folder") << QStringList{f + "/nowhere"} << "нет папки «" + f + "/nowhere»";
-    QTest::newRow("folder is a file") << QStringList{f + "/a.jpg"} << "«" + f + "/a.jpg» не папка";
-    QTest::newRow("empty folder name") << QStringList{""} << "пустое имя ПАПКИ";
-    QTest::newRow("name not listed") << QStringList{f, "a.jpg", "nosuch.jpg"}
-                                     << "файла «nosuch.jpg» нет в списке папки";
-    QTest::newRow("name of another type")
-        << QStringList{f, "notes.txt"} << "файла «notes.txt» нет в списке папки";
-    QTest::newRow("names in a tree") << QStringList{"--recursive", f, "a.jpg"}
-                                     << "с --recursive имена файлов";
+        << QStringList{QStringLiteral("--file-name"), QStringLiteral("a/b"), f}
+        << QStringLiteral("не может содержать «/»");
+    QTest::newRow("empty file name") << QStringList{QStringLiteral("--file-name"), QStringLiteral(""), f}
+                                     << QStringLiteral("не может быть пустым");
+    QTest::newRow("file name of a folder")
+        << QStringList{QStringLiteral("--file-name"), QStringLiteral(".."), f}
+        << QStringLiteral("«..» не годится");
+    QTest::newRow("empty file name given with =")
+        << QStringList{QStringLiteral("--file-name="), f} << QStringLiteral("не может быть пустым");
+    QTest::newRow("missing folder") << QStringList{f + QStringLiteral("/nowhere")}
+                                    << QStringLiteral("нет папки «") + f + QStringLiteral("/nowhere»");
+    QTest::newRow("folder is a file") << QStringList{f + QStringLiteral("/a.jpg")}
+                                      << QStringLiteral("«") + f + QStringLiteral("/a.jpg» не папка");
+    QTest::newRow("empty folder name")
+        << QStringList{QStringLiteral("")} << QStringLiteral("пустое имя ПАПКИ");
+    QTest::newRow("name not listed") << QStringList{f, QStringLiteral("a.jpg"), QStringLiteral("nosuch.jpg")}
+                                     << QStringLiteral("файла «nosuch.jpg» нет в списке папки");
+    QTest::newRow("name of another type") << QStringList{f, QStringLiteral("notes.txt")}
+                                          << QStringLiteral("файла «notes.txt» нет в списке папки");
+    QTest::newRow("names in a tree") << QStringList{QStringLiteral("--recursive"), f, QStringLiteral("a.jpg")}
+                                     << QStringLiteral("с --recursive имена файлов");
     QTest::newRow("one output for a tree")
-        << QStringList{"-r", "-o", path("x.html"), f} << "не сочетается с --recursive";
-    QTest::newRow("empty output") << QStringList{"--output=", f} << "пустое имя файла для --output";
-    QTest::newRow("empty include") << QStringList{"--include", "", f} << "пустой шаблон для --include";
-    QTest::newRow("missing picture") << QStringList{"--background-image", f + "/sky.jpg", f}
-                                     << "файл «" + f + "/sky.jpg» для --background-image не найден";
-    QTest::newRow("picture is a folder")
-        << QStringList{"--background-sound", f, f} << "для --background-sound не найден";
-    QTest::newRow("options file missing") << QStringList{"--options", json("none.json"), f}
-                                          << "не удалось прочитать «" + json("none.json") + "»";
+        << QStringList{QStringLiteral("-r"), QStringLiteral("-o"), path(QStringLiteral("x.html")), f}
+        << QStringLiteral("не сочетается с --recursive");
+    QTest::newRow("empty output") << QStringList{QStringLiteral("--output="), f}
+                                  << QStringLiteral("пустое имя файла для --output");
+    QTest::newRow("empty include") << QStringList{QStringLiteral("--include"), QStringLiteral(""), f}
+                                   << QStringLiteral("пустой шаблон для --include");
+    QTest::newRow("missing picture") << QStringList{QStringLiteral("--background-image"),
+                                                    f + QStringLiteral("/sky.jpg"), f}
+                                     << QStringLiteral("файл «") + f +
+                                            QStringLiteral("/sky.jpg» для --background-image не найден");
+    QTest::newRow("picture is a folder") << QStringList{QStringLiteral("--background-sound"), f, f}
+                                         << QStringLiteral("для --background-sound не найден");
+    QTest::newRow("options file missing")
+        << QStringList{QStringLiteral("--options"), json("none.json"), f}
+        << QStringLiteral("не удалось прочитать «") + json("none.json") + QStringLiteral("»");
     QTest::newRow("options not JSON")
-        << QStringList{"--options", json("broken.json"), f} << "«" + json("broken.json") + "» не JSON";
-    QTest::newRow("options an array") << QStringList{"--options", json("array.json"), f} << "не объект JSON";
-    QTest::newRow("options a string") << QStringList{"--options", json("string.json"), f} << "не объект JSON";
-    QTest::newRow("unknown key") << QStringList{"--options", json("unknown.json"), f}
-                                 << "неизвестный ключ «pageTitel»";
-    QTest::newRow("wrong kind") << QStringList{"--options", json("wrong_kind.json"), f}
-                                << "у ключа «insertDate» значение не того вида: нужно true или false";
+        << QStringList{QStringLiteral("--options"), json("broken.json"), f}
+        << QStringLiteral("«") + json("broken.json") + QStringLiteral("» не JSON");
+    QTest::newRow("options an array") << QStringList{QStringLiteral("--options"), json("array.json"), f}
+                                      << QStringLiteral("не объект JSON");
+    QTest::newRow("options a string") << QStringList{QStringLiteral("--options"), json("string.json"), f}
+                                      << QStringLiteral("не объект JSON");
+    QTest::newRow("unknown key") << QStringList{QStringLiteral("--options"), json("unknown.json"), f}
+                                 << QStringLiteral("неизвестный ключ «pageTitel»");
+    QTest::newRow("wrong kind") << QStringList{QStringLiteral("--options"), json("wrong_kind.json"), f}
+                                << QStringLiteral(
+                                       "у ключа «insertDate» значение не того вида: нужно true или false");
     QTest::newRow("type named as on the command line")
-        << QStringList{"--options", json("bad_type.json"), f} << "у ключа «fileType» значение не того вида";
+        << QStringList{QStringLiteral("--options"), json("bad_type.json"), f}
+        << QStringLiteral("у ключа «fileType» значение не того вида");
     QTest::newRow("colour in the record")
-        << QStringList{"--options", json("bad_colour.json"), f} << "цвет --back-color «#FFFFFF»";
+        << QStringList{QStringLiteral("--options"), json("bad_colour.json"), f}
+        << QStringLiteral("цвет --back-color «#FFFFFF»");
     QTest::newRow("file name in the record")
-        << QStringList{"--options", json("slash.json"), f} << "не может содержать «/»";
+        << QStringList{QStringLiteral("--options"), json("slash.json"), f}
+        << QStringLiteral("не может содержать «/»");
 }
 
 void TestCliErrors::badCommandLine()
@@ -169,7 +196,7 @@ void TestCliErrors::hugeTexts()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.endsWith("</body>\r\n</html>\r\n"));
-    QVERIFY(bytes.contains("<title>" + huge + "</title>"));
+    QVERIFY(bytes.contains(QByteArray("<title>" + huge + "</title>")));
     QVERIFY(bytes.size() > 3 * huge.size());
     file.close();
     QFile::remove(page);

@@ -65,60 +65,90 @@ void TestCliOptions::optionSetsItsField_data()
     const auto row = [](const char *name, const QStringList &arguments, const QVariantMap &changed) {
         QTest::newRow(name) << arguments << changed;
     };
-    row("--file-name", {"--file-name", "album"}, {{"fileName", "album"}});
-    row("--page-title", {"--page-title", "Дача"}, {{"pageTitle", "Дача"}});
-    row("--status-text", {"--status-text", "s"}, {{"statusText", "s"}});
-    row("--right-click-text", {"--right-click-text", "r"}, {{"rightClickText", "r"}});
-    row("--open-message", {"--open-message", "o"}, {{"openMessage", "o"}});
-    row("--close-message", {"--close-message", "c"}, {{"closeMessage", "c"}});
-    row("--image-width", {"--image-width", "640"}, {{"imageWidth", "640"}});
-    row("--image-height", {"--image-height", "480"}, {{"imageHeight", "480"}});
-    row("--back-color", {"--back-color", "ff8800"}, {{"backColorHex", "FF8800"}});
-    row("--back-color-hex", {"--back-color-hex=00FF00"}, {{"backColorHex", "00FF00"}});
-    row("--text-color", {"--text-color", "0a0B0c"}, {{"textColorHex", "0A0B0C"}});
-    row("--text-color-hex", {"--text-color-hex", "123456"}, {{"textColorHex", "123456"}});
-    row("--background-image-path", {"--background-image-path", "/x/y.jpg"},
-        {{"backgroundImagePath", "/x/y.jpg"}});
-    row("--background-image-name", {"--background-image-name", "y.jpg"}, {{"backgroundImageName", "y.jpg"}});
-    row("--background-sound-name", {"--background-sound-name", "z.mid"}, {{"backgroundSoundName", "z.mid"}});
-    row("--file-type graphics", {"--file-type", "graphics"}, {});
-    row("--file-type archives", {"--file-type", "archives"},
-        {{"fileType", "Archives"}, {"namesAsLinks", true}});
-    row("--file-type html", {"--file-type", "HTML"}, {{"fileType", "Html"}, {"namesAsLinks", true}});
-    row("--file-type media", {"--file-type=media"}, {{"fileType", "Media"}, {"namesAsLinks", true}});
-    row("--file-type pdfdoc", {"--file-type", "pdfdoc"}, {{"fileType", "PdfDoc"}, {"namesAsLinks", true}});
-    row("--file-type text", {"--file-type", "text"}, {{"fileType", "Text"}, {"namesAsLinks", true}});
-    row("a type of links takes the special size away", {"--custom-image-size", "--file-type", "text"},
-        {{"fileType", "Text"}, {"namesAsLinks", true}});
-    row("graphics after links takes names as links away", {"--file-type", "html", "--file-type", "graphics"},
+    row("--file-name", {QStringLiteral("--file-name"), QStringLiteral("album")},
+        {{QStringLiteral("fileName"), QStringLiteral("album")}});
+    row("--page-title", {QStringLiteral("--page-title"), QStringLiteral("Дача")},
+        {{QStringLiteral("pageTitle"), QStringLiteral("Дача")}});
+    row("--status-text", {QStringLiteral("--status-text"), QStringLiteral("s")},
+        {{QStringLiteral("statusText"), QStringLiteral("s")}});
+    row("--right-click-text", {QStringLiteral("--right-click-text"), QStringLiteral("r")},
+        {{QStringLiteral("rightClickText"), QStringLiteral("r")}});
+    row("--open-message", {QStringLiteral("--open-message"), QStringLiteral("o")},
+        {{QStringLiteral("openMessage"), QStringLiteral("o")}});
+    row("--close-message", {QStringLiteral("--close-message"), QStringLiteral("c")},
+        {{QStringLiteral("closeMessage"), QStringLiteral("c")}});
+    row("--image-width", {QStringLiteral("--image-width"), QStringLiteral("640")},
+        {{QStringLiteral("imageWidth"), QStringLiteral("640")}});
+    row("--image-height", {QStringLiteral("--image-height"), QStringLiteral("480")},
+        {{QStringLiteral("imageHeight"), QStringLiteral("480")}});
+    row("--back-color", {QStringLiteral("--back-color"), QStringLiteral("ff8800")},
+        {{QStringLiteral("backColorHex"), QStringLiteral("FF8800")}});
+    row("--back-color-hex", {QStringLiteral("--back-color-hex=00FF00")},
+        {{QStringLiteral("backColorHex"), QStringLiteral("00FF00")}});
+    row("--text-color", {QStringLiteral("--text-color"), QStringLiteral("0a0B0c")},
+        {{QStringLiteral("textColorHex"), QStringLiteral("0A0B0C")}});
+    row("--text-color-hex", {QStringLiteral("--text-color-hex"), QStringLiteral("123456")},
+        {{QStringLiteral("textColorHex"), QStringLiteral("123456")}});
+    row("--background-image-path", {QStringLiteral("--background-image-path"), QStringLiteral("/x/y.jpg")},
+        {{QStringLiteral("backgroundImagePath"), QStringLiteral("/x/y.jpg")}});
+    row("--background-image-name", {QStringLiteral("--background-image-name"), QStringLiteral("y.jpg")},
+        {{QStringLiteral("backgroundImageName"), QStringLiteral("y.jpg")}});
+    row("--background-sound-name", {QStringLiteral("--background-sound-name"), QStringLiteral("z.mid")},
+        {{QStringLiteral("backgroundSoundName"), QStringLiteral("z.mid")}});
+    row("--file-type graphics", {QStringLiteral("--file-type"), QStringLiteral("graphics")}, {});
+    row("--file-type archives", {QStringLiteral("--file-type"), QStringLiteral("archives")},
+        {{QStringLiteral("fileType"), QStringLiteral("Archives")}, {QStringLiteral("namesAsLinks"), true}});
+    row("--file-type html", {QStringLiteral("--file-type"), QStringLiteral("HTML")},
+        {{QStringLiteral("fileType"), QStringLiteral("Html")}, {QStringLiteral("namesAsLinks"), true}});
+    row("--file-type media", {QStringLiteral("--file-type=media")},
+        {{QStringLiteral("fileType"), QStringLiteral("Media")}, {QStringLiteral("namesAsLinks"), true}});
+    row("--file-type pdfdoc", {QStringLiteral("--file-type"), QStringLiteral("pdfdoc")},
+        {{QStringLiteral("fileType"), QStringLiteral("PdfDoc")}, {QStringLiteral("namesAsLinks"), true}});
+    row("--file-type text", {QStringLiteral("--file-type"), QStringLiteral("text")},
+        {{QStringLiteral("fileType"), QStringLiteral("Text")}, {QStringLiteral("namesAsLinks"), true}});
+    row("a type of links takes the special size away",
+        {QStringLiteral("--custom-image-size"), QStringLiteral("--file-type"), QStringLiteral("text")},
+        {{QStringLiteral("fileType"), QStringLiteral("Text")}, {QStringLiteral("namesAsLinks"), true}});
+    row("graphics after links takes names as links away",
+        {QStringLiteral("--file-type"), QStringLiteral("html"), QStringLiteral("--file-type"),
+         QStringLiteral("graphics")},
         {});
-    row("--custom-image-size", {"--custom-image-size"}, {{"customImageSize", true}});
-    row("--names-as-links", {"--names-as-links"}, {{"namesAsLinks", true}});
-    row("--use-background-image", {"--use-background-image"}, {{"useBackgroundImage", true}});
-    row("--color-chooser", {"--color-chooser"}, {{"colorChooser", true}});
-    row("--insert-date", {"--insert-date"}, {{"insertDate", true}});
-    row("--links-in-new-window", {"--links-in-new-window"}, {{"linksInNewWindow", true}});
-    row("--shadow-title", {"--shadow-title"}, {{"shadowTitle", true}});
-    row("--wavy-title", {"--wavy-title"}, {{"wavyTitle", true}});
-    row("--scrolling-status", {"--scrolling-status"}, {{"scrollingStatus", true}});
-    row("--use-background-sound", {"--use-background-sound"}, {{"useBackgroundSound", true}});
-    row("--open-alert", {"--open-alert"}, {{"openAlert", true}});
-    row("--block-right-click", {"--block-right-click"}, {{"blockRightClick", true}});
-    row("--fixed-status", {"--fixed-status"}, {{"fixedStatus", true}});
-    row("--close-alert", {"--close-alert"}, {{"closeAlert", true}});
-    row("--open-when-done", {"--open-when-done"}, {{"openWhenDone", true}});
-    row("--open", {"--open"}, {{"openWhenDone", true}});
-    row("--no-insert-date after --insert-date", {"--insert-date", "--no-insert-date"}, {});
-    row("--no-open-when-done after --open", {"--open", "--no-open-when-done"}, {});
-    row("--no-wavy-title", {"--wavy-title", "--no-wavy-title"}, {});
-    row("--background-image", {"--background-image", m_picture},
-        {{"backgroundImagePath", m_picture},
-         {"backgroundImageName", "sky.jpg"},
-         {"useBackgroundImage", true}});
-    row("--background-sound", {"--background-sound", m_sound},
-        {{"backgroundSoundName", "loop.mid"}, {"useBackgroundSound", true}});
-    row("NAMEs are the chosen files", {"a.jpg", "b.jpg"},
-        {{"selectedEntries", QStringList{"a.jpg", "b.jpg"}}});
+    row("--custom-image-size", {QStringLiteral("--custom-image-size")},
+        {{QStringLiteral("customImageSize"), true}});
+    row("--names-as-links", {QStringLiteral("--names-as-links")}, {{QStringLiteral("namesAsLinks"), true}});
+    row("--use-background-image", {QStringLiteral("--use-background-image")},
+        {{QStringLiteral("useBackgroundImage"), true}});
+    row("--color-chooser", {QStringLiteral("--color-chooser")}, {{QStringLiteral("colorChooser"), true}});
+    row("--insert-date", {QStringLiteral("--insert-date")}, {{QStringLiteral("insertDate"), true}});
+    row("--links-in-new-window", {QStringLiteral("--links-in-new-window")},
+        {{QStringLiteral("linksInNewWindow"), true}});
+    row("--shadow-title", {QStringLiteral("--shadow-title")}, {{QStringLiteral("shadowTitle"), true}});
+    row("--wavy-title", {QStringLiteral("--wavy-title")}, {{QStringLiteral("wavyTitle"), true}});
+    row("--scrolling-status", {QStringLiteral("--scrolling-status")},
+        {{QStringLiteral("scrollingStatus"), true}});
+    row("--use-background-sound", {QStringLiteral("--use-background-sound")},
+        {{QStringLiteral("useBackgroundSound"), true}});
+    row("--open-alert", {QStringLiteral("--open-alert")}, {{QStringLiteral("openAlert"), true}});
+    row("--block-right-click", {QStringLiteral("--block-right-click")},
+        {{QStringLiteral("blockRightClick"), true}});
+    row("--fixed-status", {QStringLiteral("--fixed-status")}, {{QStringLiteral("fixedStatus"), true}});
+    row("--close-alert", {QStringLiteral("--close-alert")}, {{QStringLiteral("closeAlert"), true}});
+    row("--open-when-done", {QStringLiteral("--open-when-done")}, {{QStringLiteral("openWhenDone"), true}});
+    row("--open", {QStringLiteral("--open")}, {{QStringLiteral("openWhenDone"), true}});
+    row("--no-insert-date after --insert-date",
+        {QStringLiteral("--insert-date"), QStringLiteral("--no-insert-date")}, {});
+    row("--no-open-when-done after --open", {QStringLiteral("--open"), QStringLiteral("--no-open-when-done")},
+        {});
+    row("--no-wavy-title", {QStringLiteral("--wavy-title"), QStringLiteral("--no-wavy-title")}, {});
+    row("--background-image", {QStringLiteral("--background-image"), m_picture},
+        {{QStringLiteral("backgroundImagePath"), m_picture},
+         {QStringLiteral("backgroundImageName"), QStringLiteral("sky.jpg")},
+         {QStringLiteral("useBackgroundImage"), true}});
+    row("--background-sound", {QStringLiteral("--background-sound"), m_sound},
+        {{QStringLiteral("backgroundSoundName"), QStringLiteral("loop.mid")},
+         {QStringLiteral("useBackgroundSound"), true}});
+    row("NAMEs are the chosen files", {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")},
+        {{QStringLiteral("selectedEntries"), QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}}});
 }
 
 void TestCliOptions::optionSetsItsField()
@@ -192,16 +222,17 @@ void TestCliOptions::printedRecordReadsBackTheSame_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("defaults") << QStringList{QStringLiteral("/photos")};
     QTest::newRow("no folder") << QStringList{};
-    QTest::newRow("everything") << QStringList{"--page-title",  "\"Ку-ку\" <b> & \\",
-                                               "--file-name",   "альбом",
-                                               "--status-text", "\U0001F600",
-                                               "--back-color",  "abcdef",
-                                               "--file-type",   "media",
-                                               "--wavy-title",  "--insert-date",
-                                               "--open",        "--background-image-path",
-                                               "/a b/c.jpg",    "--use-background-image",
-                                               "--close-alert", "/photos",
-                                               "a.mp3",         "b.wav"};
+    QTest::newRow("everything") << QStringList{
+        QStringLiteral("--page-title"),  QStringLiteral("\"Ку-ку\" <b> & \\"),
+        QStringLiteral("--file-name"),   QStringLiteral("альбом"),
+        QStringLiteral("--status-text"), QStringLiteral("\U0001F600"),
+        QStringLiteral("--back-color"),  QStringLiteral("abcdef"),
+        QStringLiteral("--file-type"),   QStringLiteral("media"),
+        QStringLiteral("--wavy-title"),  QStringLiteral("--insert-date"),
+        QStringLiteral("--open"),        QStringLiteral("--background-image-path"),
+        QStringLiteral("/a b/c.jpg"),    QStringLiteral("--use-background-image"),
+        QStringLiteral("--close-alert"), QStringLiteral("/photos"),
+        QStringLiteral("a.mp3"),         QStringLiteral("b.wav")};
 }
 
 void TestCliOptions::printedRecordReadsBackTheSame()

@@ -51,8 +51,10 @@ private:
 
 void TestCliSelection::initTestCase()
 {
-    m_folder.createFiles({"b.jpg", "A.JPG", "c.png", ".hidden.gif", "d.tiff", "e.bmp", "skip_me.jpg",
-                          "notes.txt", "read.me.txt", "clip.avi"});
+    m_folder.createFiles({QStringLiteral("b.jpg"), QStringLiteral("A.JPG"), QStringLiteral("c.png"),
+                          QStringLiteral(".hidden.gif"), QStringLiteral("d.tiff"), QStringLiteral("e.bmp"),
+                          QStringLiteral("skip_me.jpg"), QStringLiteral("notes.txt"),
+                          QStringLiteral("read.me.txt"), QStringLiteral("clip.avi")});
 }
 
 void TestCliSelection::chosenFiles_data()
@@ -62,27 +64,44 @@ void TestCliSelection::chosenFiles_data()
 
     QTest::newRow("every file of the list, in its order")
         << QStringList{}
-        << QStringList{".hidden.gif", "A.JPG", "b.jpg", "c.png", "d.tiff", "e.bmp", "skip_me.jpg"};
+        << QStringList{QStringLiteral(".hidden.gif"), QStringLiteral("A.JPG"),  QStringLiteral("b.jpg"),
+                       QStringLiteral("c.png"),       QStringLiteral("d.tiff"), QStringLiteral("e.bmp"),
+                       QStringLiteral("skip_me.jpg")};
     QTest::newRow("NAMEs in list order, not in the order given")
-        << QStringList{"e.bmp", "A.JPG", "c.png"} << QStringList{"A.JPG", "c.png", "e.bmp"};
-    QTest::newRow("a NAME given twice goes in once") << QStringList{"b.jpg", "b.jpg"} << QStringList{"b.jpg"};
+        << QStringList{QStringLiteral("e.bmp"), QStringLiteral("A.JPG"), QStringLiteral("c.png")}
+        << QStringList{QStringLiteral("A.JPG"), QStringLiteral("c.png"), QStringLiteral("e.bmp")};
+    QTest::newRow("a NAME given twice goes in once")
+        << QStringList{QStringLiteral("b.jpg"), QStringLiteral("b.jpg")}
+        << QStringList{QStringLiteral("b.jpg")};
     QTest::newRow("include, without regard to case")
-        << QStringList{"--include", "*.JPG"} << QStringList{"A.JPG", "b.jpg", "skip_me.jpg"};
-    QTest::newRow("includes add up") << QStringList{"--include", "a*", "--include=*.png"}
-                                     << QStringList{"A.JPG", "c.png"};
-    QTest::newRow("exclude") << QStringList{"--exclude", "skip*", "--exclude", "*.tiff"}
-                             << QStringList{".hidden.gif", "A.JPG", "b.jpg", "c.png", "e.bmp"};
+        << QStringList{QStringLiteral("--include"), QStringLiteral("*.JPG")}
+        << QStringList{QStringLiteral("A.JPG"), QStringLiteral("b.jpg"), QStringLiteral("skip_me.jpg")};
+    QTest::newRow("includes add up") << QStringList{QStringLiteral("--include"), QStringLiteral("a*"),
+                                                    QStringLiteral("--include=*.png")}
+                                     << QStringList{QStringLiteral("A.JPG"), QStringLiteral("c.png")};
+    QTest::newRow("exclude") << QStringList{QStringLiteral("--exclude"), QStringLiteral("skip*"),
+                                            QStringLiteral("--exclude"), QStringLiteral("*.tiff")}
+                             << QStringList{QStringLiteral(".hidden.gif"), QStringLiteral("A.JPG"),
+                                            QStringLiteral("b.jpg"), QStringLiteral("c.png"),
+                                            QStringLiteral("e.bmp")};
     QTest::newRow("include then exclude")
-        << QStringList{"--include", "*.jpg", "--exclude", "skip_*"} << QStringList{"A.JPG", "b.jpg"};
-    QTest::newRow("skip hidden") << QStringList{"--skip-hidden", "--include", "*.gif;*.png"}
-                                 << QStringList{"c.png"};
+        << QStringList{QStringLiteral("--include"), QStringLiteral("*.jpg"), QStringLiteral("--exclude"),
+                       QStringLiteral("skip_*")}
+        << QStringList{QStringLiteral("A.JPG"), QStringLiteral("b.jpg")};
+    QTest::newRow("skip hidden") << QStringList{QStringLiteral("--skip-hidden"), QStringLiteral("--include"),
+                                                QStringLiteral("*.gif;*.png")}
+                                 << QStringList{QStringLiteral("c.png")};
     QTest::newRow("NAMEs narrowed by exclude")
-        << QStringList{"--exclude", "b*", "b.jpg", "c.png"} << QStringList{"c.png"};
+        << QStringList{QStringLiteral("--exclude"), QStringLiteral("b*"), QStringLiteral("b.jpg"),
+                       QStringLiteral("c.png")}
+        << QStringList{QStringLiteral("c.png")};
     QTest::newRow("text files as links")
-        << QStringList{"--file-type", "text"} << QStringList{"notes.txt", "read.me.txt"};
-    QTest::newRow("media files") << QStringList{"--file-type", "media"} << QStringList{"clip.avi"};
+        << QStringList{QStringLiteral("--file-type"), QStringLiteral("text")}
+        << QStringList{QStringLiteral("notes.txt"), QStringLiteral("read.me.txt")};
+    QTest::newRow("media files") << QStringList{QStringLiteral("--file-type"), QStringLiteral("media")}
+                                 << QStringList{QStringLiteral("clip.avi")};
     QTest::newRow("no file of the type: a page all the same")
-        << QStringList{"--file-type", "archives"} << QStringList{};
+        << QStringList{QStringLiteral("--file-type"), QStringLiteral("archives")} << QStringList{};
 }
 
 void TestCliSelection::chosenFiles()
@@ -129,20 +148,20 @@ void TestCliSelection::outputFileAndStandardOutputAgree()
 // was printed from, byte for byte.
 void TestCliSelection::printedOptionsGiveTheSamePage()
 {
-    const QStringList options = {"--page-title",
-                                 "«Сад» & <b>\"дом\"</b>",
-                                 "--wavy-title",
-                                 "--insert-date",
-                                 "--back-color",
-                                 "ffeedd",
-                                 "--file-type",
-                                 "text",
-                                 "--custom-image-size",
-                                 "--status-text",
-                                 "\\'бег'",
-                                 "--scrolling-status",
-                                 "--date-text",
-                                 "весной"};
+    const QStringList options = {QStringLiteral("--page-title"),
+                                 QStringLiteral("«Сад» & <b>\"дом\"</b>"),
+                                 QStringLiteral("--wavy-title"),
+                                 QStringLiteral("--insert-date"),
+                                 QStringLiteral("--back-color"),
+                                 QStringLiteral("ffeedd"),
+                                 QStringLiteral("--file-type"),
+                                 QStringLiteral("text"),
+                                 QStringLiteral("--custom-image-size"),
+                                 QStringLiteral("--status-text"),
+                                 QStringLiteral("\\'бег'"),
+                                 QStringLiteral("--scrolling-status"),
+                                 QStringLiteral("--date-text"),
+                                 QStringLiteral("весной")};
     const QStringList page = {QStringLiteral("--output"), QStringLiteral("-"), m_folder.path(),
                               QStringLiteral("read.me.txt")};
     const CliRun direct = runCli(options + page);
@@ -172,7 +191,8 @@ void TestCliSelection::dateLine_data()
     QTest::newRow("today") << QString() << QStringList{} << platform::longDate(QDate::currentDate());
     QTest::newRow("SOURCE_DATE_EPOCH") << epoch << QStringList{} << platform::longDate(day);
     QTest::newRow("the date text over SOURCE_DATE_EPOCH")
-        << epoch << QStringList{"--date-text", "<i>весной</i>"} << QStringLiteral("<i>весной</i>");
+        << epoch << QStringList{QStringLiteral("--date-text"), QStringLiteral("<i>весной</i>")}
+        << QStringLiteral("<i>весной</i>");
 }
 
 void TestCliSelection::dateLine()
@@ -189,7 +209,7 @@ void TestCliSelection::dateLine()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QByteArray expected = "<p align=\"center\"><b><font size=\"3\">";
     platform::appendWindows1251(line, expected);
-    QVERIFY2(run.out.contains(expected + "</font></b></p>\r\n"), run.out.constData());
+    QVERIFY2(run.out.contains(QByteArray(expected + "</font></b></p>\r\n")), run.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliSelection)

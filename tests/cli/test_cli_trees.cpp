@@ -71,8 +71,8 @@ void TestCliTrees::init()
     const QByteArray top = QFile::encodeName(path(QString()));
     m_badFolder = top + "bad\xff";
     QVERIFY(::mkdir(m_badFolder.constData(), 0755) == 0);
-    const int inBad = ::open((m_badFolder + "/f.jpg").constData(), O_CREAT | O_WRONLY, 0644);
-    const int badFile = ::open((top + "h\xff.jpg").constData(), O_CREAT | O_WRONLY, 0644);
+    const int inBad = ::open(QByteArray(m_badFolder + "/f.jpg").constData(), O_CREAT | O_WRONLY, 0644);
+    const int badFile = ::open(QByteArray(top + "h\xff.jpg").constData(), O_CREAT | O_WRONLY, 0644);
     QVERIFY(inBad >= 0 && badFile >= 0);
     ::close(inBad);
     ::close(badFile);
@@ -98,9 +98,9 @@ void TestCliTrees::cleanup()
     ::chmod(QFile::encodeName(path(QStringLiteral("locked"))).constData(), 0755);
     const QByteArray top = QFile::encodeName(path(QString()));
     // QTemporaryDir cannot remove what no text names; these go by their bytes.
-    ::unlink((m_badFolder + "/f.jpg").constData());
+    ::unlink(QByteArray(m_badFolder + "/f.jpg").constData());
     ::rmdir(m_badFolder.constData());
-    ::unlink((top + "h\xff.jpg").constData());
+    ::unlink(QByteArray(top + "h\xff.jpg").constData());
     m_dir.reset();
 }
 
@@ -125,10 +125,12 @@ void TestCliTrees::pagesOfATree()
     QVERIFY2(!run.crashed, qPrintable(run.err));
     QCOMPARE(run.exitCode, 1);
 
-    QCOMPARE(entriesOf(path(QStringLiteral("index.html"))), (QStringList{"a.jpg", "b.png"}));
-    QCOMPARE(entriesOf(path(QStringLiteral("sub1/index.html"))), QStringList{"c.jpg"});
-    QCOMPARE(entriesOf(path(QStringLiteral("sub1/deeper/index.html"))), QStringList{"d.gif"});
-    QCOMPARE(entriesOf(path(QStringLiteral("sub1/deeper/deepest/index.html"))), QStringList{"e.bmp"});
+    QCOMPARE(entriesOf(path(QStringLiteral("index.html"))),
+             (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.png")}));
+    QCOMPARE(entriesOf(path(QStringLiteral("sub1/index.html"))), QStringList{QStringLiteral("c.jpg")});
+    QCOMPARE(entriesOf(path(QStringLiteral("sub1/deeper/index.html"))), QStringList{QStringLiteral("d.gif")});
+    QCOMPARE(entriesOf(path(QStringLiteral("sub1/deeper/deepest/index.html"))),
+             QStringList{QStringLiteral("e.bmp")});
     QVERIFY(!QFile::exists(path(QStringLiteral("empty/index.html"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("textonly/index.html"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("locked/index.html"))));
@@ -188,7 +190,7 @@ void TestCliTrees::keepEmptyAndForce()
     QCOMPARE(entriesOf(path(QStringLiteral("empty/index.html"))), QStringList{});
     QVERIFY(QFile::exists(path(QStringLiteral("empty/index.html"))));
     QVERIFY(QFile::exists(path(QStringLiteral("textonly/index.html"))));
-    QCOMPARE(entriesOf(path(QStringLiteral("foreign/index.html"))), QStringList{"k.jpg"});
+    QCOMPARE(entriesOf(path(QStringLiteral("foreign/index.html"))), QStringList{QStringLiteral("k.jpg")});
     QVERIFY2(run.err.contains(QStringLiteral("страниц записано: 7, не записано: 2")), qPrintable(run.err));
 
     // A page of ours is replaced without --force.
