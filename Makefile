@@ -26,8 +26,9 @@ OFFSCREEN_PACKAGES := xvfb xauth x11-utils imagemagick
 TEST_PACKAGES      := clang libclang-rt-14-dev chromium nodejs npm appstream desktop-file-utils groff-base
 # The benchmarks.
 BENCH_PACKAGES     := libbenchmark-dev tree python3
-# The Windows cross-build.
-WINDOWS_PACKAGES   :=
+# The Windows cross-build: the cross-compiler, the tools that fetch and build Qt's source, Wine and its
+# Windows fonts (the host's Qt, its Russian texts and the virtual screen come from the lists above).
+WINDOWS_PACKAGES   := g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine64 fonts-wine
 # Drawing the program icon's PNG sizes from its SVG.
 ICON_PACKAGES      := librsvg2-bin
 
@@ -40,7 +41,7 @@ TEST_NEED     = "to run the tests: $(TEST_PACKAGES)" "to build the package the t
 
 .PHONY: all deps deps-build deps-run deps-offscreen deps-test deps-bench deps-deb configure build test run \
         run-offscreen run-build check-display install uninstall deb deb-test bench clean node-deps fuzz tsan screenshot \
-        icons dev-setup
+        icons dev-setup windows-deps windows-qt windows test-windows screenshot-windows
 
 all: build
 
@@ -187,6 +188,29 @@ screenshot: deps-offscreen run-build
 icons:
 	@$(NEED) $(GOAL) "to draw the icons: $(ICON_PACKAGES)"
 	tools/make_icons.sh
+
+# Windows: a cross-build with mingw-w64 against a Qt built from Debian's own qt6-base source (kept in
+# a cache folder outside the clone), packed as a zip, and its tests run under Wine.
+WINDOWS_DIR ?= build/windows
+windows-deps:
+	@$(NEED) $(GOAL) $(BUILD_NEED) $(RUN_NEED) $(OFFSCREEN_NEED) "for the Windows build: $(WINDOWS_PACKAGES)"
+
+windows-qt: windows-deps
+	JOBS=$(JOBS) tools/windows/build_qt.sh
+
+windows: windows-qt
+	qt=$$(tools/windows/build_qt.sh --prefix) && \
+	"$$qt/bin/qt-cmake" -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_WERROR=ON \
+	  -DORVANTA_BROWSER_TESTS=OFF -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
+	$(CMAKE) --build $(WINDOWS_DIR) -j $(JOBS)
+	$(CMAKE) --build $(WINDOWS_DIR) --target windows_zip
+
+test-windows: windows
+	cd $(WINDOWS_DIR) && $(CTEST) --output-on-failure -j $(JOBS)
+
+# The README's picture of the window on Windows, under Wine on Xvfb.
+screenshot-windows: windows
+	tools/windows/screenshot.sh $(WINDOWS_DIR) docs/screenshot-windows.png
 
 # Shows the windows-1251 expected pages as text in git diff (the driver of .gitattributes).
 dev-setup:

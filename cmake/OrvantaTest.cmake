@@ -32,7 +32,7 @@ function(orvanta_add_qtest name)
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;${ORVANTA_TEST_ENVIRONMENT}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${ORVANTA_TARGET_PATH_PREFIX}${CMAKE_CURRENT_SOURCE_DIR}/data;${ORVANTA_TARGET_TEST_ENVIRONMENT};${ORVANTA_TEST_ENVIRONMENT}"
         TIMEOUT 600)
     if(ARG_ROOT_CASES)
         add_test(NAME ${name}_as_root

@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QString::fromLatin1(build::appId));
     platform::installRussianQtTexts(app);
 
-    const StartFolder start = startFolder(commandLine.folder(), QDir::rootPath());
+    const StartFolder start = startFolder(commandLine.folder(), platform::SystemDrives::startFolder());
     // The boxes and dialogs are shown over the window, which is made after them.
     std::unique_ptr<Form1> form;
     const platform::ParentWindow parent = [&form]() -> QWidget * { return form.get(); };

@@ -2,9 +2,10 @@
 #include "cli/command_line.h"
 
 #include "cli/options_file.h"
-#include "cli/system.h"
 #include "page/file_types.h"
 #include "page/page_option_fields.h"
+#include "platform/file_name_check.h"
+#include "platform/path_separator.h"
 
 #include <QFileInfo>
 
@@ -325,14 +326,14 @@ QString checkFileName(const QString &name)
         return QStringLiteral("имя страницы (--file-name) не может быть пустым");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("имя страницы (--file-name) «%1» не годится: так называется папка").arg(name);
-    const QString forbidden = cli::forbiddenInFileName();
     for (const QChar c : name) {
-        if (forbidden.contains(c))
+        if (platform::isPathSeparator(c))
             return QStringLiteral("имя страницы (--file-name) «%1» не может содержать «%2»").arg(name, c);
         if (c.unicode() == 0)
             return QStringLiteral("имя страницы (--file-name) не может содержать нулевой знак");
     }
-    return QString();
+    // What else this system's file systems refuse, as the run would tell it.
+    return platform::forbiddenFileNameReason(name);
 }
 
 QString checkColour(QString &value, const char *field)

@@ -15,7 +15,4 @@ bool programArguments(int argc, char *argv[], QStringList &arguments, QByteArray
 // Whether standard error is a terminal, where a progress line can be redrawn in place.
 bool standardErrorIsTerminal();
 
-// The characters a file name may not hold besides the null character.
-QString forbiddenInFileName();
-
 } // namespace cli

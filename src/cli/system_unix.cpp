@@ -25,9 +25,4 @@ bool standardErrorIsTerminal()
     return isatty(STDERR_FILENO) == 1;
 }
 
-QString forbiddenInFileName()
-{
-    return QStringLiteral("/");
-}
-
 } // namespace cli

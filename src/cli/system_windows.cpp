@@ -23,9 +23,4 @@ bool standardErrorIsTerminal()
     return _isatty(_fileno(stderr)) != 0;
 }
 
-QString forbiddenInFileName()
-{
-    return QStringLiteral("/\\:*?\"<>|");
-}
-
 } // namespace cli

@@ -9,14 +9,15 @@
 #include "page/written_by_orvanta.h"
 #include "platform/atomic_page_file.h"
 #include "platform/clock.h"
+#include "platform/file_name_check.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
 #include "platform/path_separator.h"
 #include "platform/shell.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
-
 
 namespace {
 
@@ -102,7 +103,11 @@ bool takeEntries(PageOptions &options, RunHost &host, BusyPointer &busy)
         host.uncheckBackgroundImage();
     }
 
-    const QString refused = fileNameRefusal(options.fileName);
+    // A name that leaves the folder, and then one that this system's file systems cannot take, is
+    // refused before anything is written.
+    QString refused = fileNameRefusal(options.fileName);
+    if (refused.isEmpty())
+        refused = platform::forbiddenFileNameReason(options.fileName);
     if (!refused.isEmpty()) {
         busy.release();
         host.messageBoxes().warning(title, refused);
@@ -168,7 +173,7 @@ bool replacesForeignFile(const QString &targetPath)
 
 QString pageTargetPath(const QString &folder, const QString &fileName)
 {
-    return pathInFolder(folder, fileName + QStringLiteral(".html"));
+    return QDir::toNativeSeparators(pathInFolder(folder, fileName + QStringLiteral(".html")));
 }
 
 bool GeneratePage(PageOptions &options, RunHost &host)

@@ -9,7 +9,8 @@ struct PageOptions;
 // The path of a name in a folder, joined by one separator.
 QString pathInFolder(const QString &folder, const QString &name);
 
-// The page's full path: the folder and "«fileName».html" joined by one separator.
+// The page's full path: the folder and "«fileName».html" joined by one separator, in the system's
+// own form ("c:\photos\index.html" on Windows).
 QString pageTargetPath(const QString &folder, const QString &fileName);
 
 // True when a page stored at the path would replace a file (or a link) that Orvanta did not write,

@@ -73,9 +73,9 @@ PathParts split(const QString &path)
 
 QString joined(const QString &folder, const QString &name)
 {
-    return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))
-               ? folder + name
-               : folder + QLatin1Char('\\') + name;
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder + name;
+    return folder + QLatin1Char('\\') + name;
 }
 
 // What an open handle reaches: a disk file, a device or a pipe.
@@ -252,6 +252,10 @@ QString storeFileAtomically(const QString &path, const FileContent &content)
     const QString refused = atomic_file::refusal(existing);
     if (!refused.isEmpty())
         return refused;
+    // A page with the read-only attribute stays as it is. Windows refuses to move a file over it; the
+    // check comes first so that no system that would allow it (Wine does) replaces it either.
+    if (existing == NameKind::File && (GetFileAttributesW(wide(path).c_str()) & FILE_ATTRIBUTE_READONLY))
+        return reason(ERROR_ACCESS_DENIED);
 
     removeStaleTemporaries(parts.folder);
 

@@ -93,6 +93,11 @@ QString SystemDrives::driveOf(const QString &path)
     return best;
 }
 
+QString SystemDrives::startFolder()
+{
+    return QDir::rootPath();
+}
+
 QString SystemDrives::currentFolder(const QString &rootPath)
 {
     return rootPath;

@@ -4,18 +4,25 @@
 
 namespace platform {
 
-// The mounted file systems as QStorageInfo reports them. Pseudo file systems and mounts whose root is
-// not a folder (single files bound into a container) are left out, since there is nothing to browse.
+// The machine's drives. On Windows its drive letters, ready or not ("c:", roots "C:/"). Elsewhere the
+// mounted file systems as QStorageInfo reports them: pseudo file systems and mounts whose root is not a
+// folder (single files bound into a container) are left out, since there is nothing to browse.
 class SystemDrives : public Drives
 {
 public:
     QList<Drive> drives() override;
     DriveState state(const QString &rootPath) override;
-    // The listed drive whose root is the longest leading part of the path (by path text, so it also
-    // answers for a folder that has gone); the root file system when no other one holds it.
+    // Windows: the drive of the path's letter. Elsewhere the listed drive whose root is the longest
+    // leading part of the path (by path text, so it also answers for a folder that has gone); the root
+    // file system when no other one holds it.
     QString driveOf(const QString &path) override;
-    // The drive's root: the process never changes its working folder, so there is no other.
+    // Windows: the drive's current folder as the system keeps it for the process. Elsewhere the
+    // drive's root: the process never changes its working folder, so there is no other.
     QString currentFolder(const QString &rootPath) override;
+
+    // Where the window starts: "C:/" on Windows, or the system drive where there is no c:; the root
+    // folder elsewhere.
+    static QString startFolder();
 };
 
 } // namespace platform

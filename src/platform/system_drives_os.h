@@ -5,7 +5,8 @@
 
 #include <QString>
 
-// The parts of SystemDrives that differ by system; each system has its own source file for them.
+// The parts of the mounted file systems' SystemDrives that differ by system; each system has its own
+// source file for them. Windows, with its drive letters, has a SystemDrives of its own.
 namespace platform {
 
 // How paths compare on this system's file systems.

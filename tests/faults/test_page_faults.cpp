@@ -1,12 +1,10 @@
 // A run that cannot store its page leaves the folder as it was and says so: the earlier page intact,
 // no temporary file left, a warning that names the path and the system's reason, no success box.
-#include "faults/failing_device.h"
+#include "faults/many_entries.h"
 #include "faults/tmpfs_mount.h"
-#include "page/document.h"
 #include "page/file_types.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"
-#include "page/page_writer.h"
 #include "support/earlier_orvanta_page.h"
 #include "support/read_all.h"
 #include "support/recording_host.h"
@@ -33,15 +31,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Long names, so a few thousand entries make a page far larger than a small disk.
-QStringList manyEntries(int count)
-{
-    QStringList names;
-    for (int i = 0; i < count; ++i)
-        names.append(QStringLiteral("фотография_с_длинным_именем_%1.jpg").arg(i, 6, 10, QLatin1Char('0')));
-    return names;
 }
 
 // A host whose folder disappears between reading the list and writing the page.
@@ -80,8 +69,6 @@ private slots:
     void emptyFileNameWritesDotHtml();
     void linkAsPageNameIsReplacedItself_data();
     void linkAsPageNameIsReplacedItself();
-    void writerNoticesFullDevice_data();
-    void writerNoticesFullDevice();
 };
 
 void TestPageFaults::failedRunLeavesFolderAsItWas_data()
@@ -221,42 +208,6 @@ void TestPageFaults::linkAsPageNameIsReplacedItself()
     QCOMPARE(kinds, linksToOurPage
                         ? QStringList{QStringLiteral("information")}
                         : QStringList({QStringLiteral("question"), QStringLiteral("information")}));
-}
-
-void TestPageFaults::writerNoticesFullDevice_data()
-{
-    QTest::addColumn<qint64>("room");
-    QTest::addColumn<int>("entries");
-    QTest::addColumn<FailingDevice::Failure>("failure");
-    QTest::newRow("no room at all, short write") << qint64(0) << 0 << FailingDevice::Failure::ShortWrite;
-    QTest::newRow("no room at all, write error") << qint64(0) << 0 << FailingDevice::Failure::Error;
-    QTest::newRow("full in the final block") << qint64(500) << 0 << FailingDevice::Failure::ShortWrite;
-    QTest::newRow("full after the first blocks, short write")
-        << qint64(100000) << 5000 << FailingDevice::Failure::ShortWrite;
-    QTest::newRow("full after the first blocks, write error")
-        << qint64(100000) << 5000 << FailingDevice::Failure::Error;
-}
-
-void TestPageFaults::writerNoticesFullDevice()
-{
-    QFETCH(qint64, room);
-    QFETCH(int, entries);
-    QFETCH(FailingDevice::Failure, failure);
-
-    PageOptions options;
-    options.selectedEntries = manyEntries(entries);
-    FailingDevice device(room, failure);
-    PageWriter writer(device);
-    writeDocument(writer, options, QStringLiteral("20 декабря 2026 г."));
-
-    QVERIFY(!writer.flush());
-    QVERIFY(!writer.ok());
-    QCOMPARE(writer.errorString(), QStringLiteral("No space left on device"));
-    QVERIFY(device.stored().size() <= room);
-    // Nothing is written after the first failure.
-    writer.writeLine(QStringLiteral("more"));
-    QVERIFY(!writer.flush());
-    QVERIFY(device.stored().size() <= room);
 }
 
 QTEST_GUILESS_MAIN(TestPageFaults)

@@ -13,10 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
+
+// Windows has no limit on the size of a process's files, so a full disk is made on Linux only.
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -53,6 +57,7 @@ private:
     QString m_previous;
 };
 
+#ifdef Q_OS_UNIX
 // Lets no file of this process grow beyond a few bytes, as a full disk would; a write past the limit
 // fails with EFBIG instead of raising SIGXFSZ.
 class FileSizeLimit
@@ -78,6 +83,7 @@ private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = SIG_DFL;
 };
+#endif
 
 enum class Failure
 {
@@ -152,6 +158,21 @@ void TestGeneratePage::targetPath_data()
     QTest::newRow("name with spaces and Cyrillic") << "/tmp/x"
                                                    << "мой альбом"
                                                    << "/tmp/x/мой альбом.html";
+#ifdef Q_OS_WIN
+    // Windows writes the path with its own separator, whichever form the folder came in.
+    QTest::newRow("drive root") << "c:/"
+                                << "index"
+                                << "c:\\index.html";
+    QTest::newRow("drive root, native") << "c:\\"
+                                        << "index"
+                                        << "c:\\index.html";
+    QTest::newRow("folder on a drive") << "c:/photos/2026"
+                                       << "index"
+                                       << "c:\\photos\\2026\\index.html";
+    QTest::newRow("folder on a drive, native, with separator") << "c:\\photos\\"
+                                                               << "index"
+                                                               << "c:\\photos\\index.html";
+#endif
 }
 
 void TestGeneratePage::targetPath()
@@ -159,6 +180,7 @@ void TestGeneratePage::targetPath()
     QFETCH(QString, folder);
     QFETCH(QString, fileName);
     QFETCH(QString, path);
+    path = QDir::toNativeSeparators(path);
     QCOMPARE(pageTargetPath(folder, fileName), path);
 }
 
@@ -192,7 +214,7 @@ void TestGeneratePage::storesThePage()
     host.fixedClock().setToday(QDate(2024, 2, 29));
     QVERIFY(GeneratePage(options, host));
 
-    const QString target = folder.path() + QStringLiteral("/index.html");
+    const QString target = QDir::toNativeSeparators(folder.path() + QStringLiteral("/index.html"));
     QCOMPARE(options.folder, folder.path());
     QCOMPARE(options.selectedEntries, marked);
     QCOMPARE(host.events(),
@@ -240,7 +262,8 @@ void TestGeneratePage::emptyFileName()
     QCOMPARE(folderListing(folder.path()), QStringList{QStringLiteral(".html")});
     QCOMPARE(host.boxes().boxes().size(), 1);
     QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral(".html"));
-    QCOMPARE(host.fakeShell().opened(), QStringList{folder.path() + QStringLiteral("/.html")});
+    QCOMPARE(host.fakeShell().opened(),
+             QStringList{QDir::toNativeSeparators(folder.path() + QStringLiteral("/.html"))});
 }
 
 void TestGeneratePage::backgroundGuard()
@@ -378,7 +401,9 @@ void TestGeneratePage::failureIsReported_data()
     QTest::newRow("target name taken by a folder") << Failure::TargetIsFolder;
     QTest::newRow("folder gone") << Failure::FolderGone;
     QTest::newRow("name longer than the file system allows") << Failure::NameTooLong;
+#ifdef Q_OS_UNIX
     QTest::newRow("disk full, earlier page kept") << Failure::DiskFull;
+#endif
 }
 
 void TestGeneratePage::failureIsReported()
@@ -406,14 +431,17 @@ void TestGeneratePage::failureIsReported()
     if (failure != Failure::FolderGone)
         parent.createFiles(threeEntries);
     const QStringList listingBefore = folderListing(parent.path());
-    const QString target = folder + QLatin1Char('/') + options.fileName + QStringLiteral(".html");
+    const QString target =
+        QDir::toNativeSeparators(folder + QLatin1Char('/') + options.fileName + QStringLiteral(".html"));
 
     RecordingHost host(folder, threeEntries);
     bool stored = true;
     {
+#ifdef Q_OS_UNIX
         std::unique_ptr<FileSizeLimit> limit;
         if (failure == Failure::DiskFull)
             limit = std::make_unique<FileSizeLimit>(200);
+#endif
         stored = GeneratePage(options, host);
     }
 
@@ -556,9 +584,12 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile_data()
     QTest::newRow("a user's own page, Нет") << Existing::UsersOwnPage << true << false;
     QTest::newRow("a user's own page, Да") << Existing::UsersOwnPage << true << true;
     QTest::newRow("an empty file, Нет") << Existing::EmptyFile << true << false;
+#ifdef Q_OS_UNIX
+    // Symbolic links and pipes as a page's name: Unix file systems.
     QTest::newRow("a link to a user's file, Нет") << Existing::LinkToAUsersFile << true << false;
     QTest::newRow("a link to a user's file, Да") << Existing::LinkToAUsersFile << true << true;
     QTest::newRow("a link to a pipe, Нет") << Existing::LinkToAPipe << true << false;
+#endif
     QTest::newRow("a page of an older version") << Existing::PageOfAnOlderVersion << false << true;
     QTest::newRow("a page of ours saved with LF line ends")
         << Existing::PageWithUnixLineEnds << false << true;
@@ -599,8 +630,10 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
         QVERIFY(QFile::link(QStringLiteral("notes.txt"), target));
         break;
     case Existing::LinkToAPipe:
+#ifdef Q_OS_UNIX
         QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0644) == 0);
         QVERIFY(QFile::link(QStringLiteral("pipe"), target));
+#endif
         break;
     }
     RecordingHost host(folder.path(), threeEntries);
@@ -617,7 +650,7 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
         QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
         QCOMPARE(boxes[0].text,
                  QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta. Заменить его?")
-                     .arg(target));
+                     .arg(QDir::toNativeSeparators(target)));
     }
     if (!yes) {
         QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));

@@ -55,9 +55,12 @@ void TestWrittenByOrvanta::fromPath()
     TestFolder folder;
     folder.createFile(QStringLiteral("ours.html"), earlierOrvantaPage());
     folder.createFile(QStringLiteral("theirs.html"), "<html></html>");
-    QVERIFY(QFile::link(QStringLiteral("ours.html"), folder.filePath(QStringLiteral("link.html"))));
     QVERIFY(writtenByOrvanta(folder.filePath(QStringLiteral("ours.html"))));
+#ifdef Q_OS_UNIX
+    // A symbolic link (on Windows QFile::link makes a shortcut file, which is no page).
+    QVERIFY(QFile::link(QStringLiteral("ours.html"), folder.filePath(QStringLiteral("link.html"))));
     QVERIFY(writtenByOrvanta(folder.filePath(QStringLiteral("link.html"))));
+#endif
     QVERIFY(!writtenByOrvanta(folder.filePath(QStringLiteral("theirs.html"))));
     QVERIFY(!writtenByOrvanta(folder.filePath(QStringLiteral("missing.html"))));
     QVERIFY(!writtenByOrvanta(folder.path()));

@@ -1,53 +1,10 @@
 #include "platform/code_page.h"
 
+#include "support/system_code_page.h"
+
 #include <QTest>
 
-#include <cerrno>
-#include <iconv.h>
-
 namespace {
-
-// glibc's own windows-1251 converter, the reference the table is checked against.
-class Iconv
-{
-public:
-    Iconv(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
-    ~Iconv()
-    {
-        if (valid())
-            iconv_close(m_cd);
-    }
-    Iconv(const Iconv &) = delete;
-    Iconv &operator=(const Iconv &) = delete;
-
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // The converted bytes, or nothing when the converter refuses the input.
-    bool convert(QByteArray input, QByteArray &output)
-    {
-        char buffer[16];
-        char *in = input.data();
-        size_t inLeft = size_t(input.size());
-        char *out = buffer;
-        size_t outLeft = sizeof buffer;
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(m_cd, &in, &inLeft, &out, &outLeft) == size_t(-1))
-            return false;
-        output = QByteArray(buffer, qsizetype(out - buffer));
-        return inLeft == 0;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-QByteArray utf16le(char16_t unit)
-{
-    QByteArray bytes;
-    bytes.append(char(unit & 0xFF));
-    bytes.append(char(unit >> 8));
-    return bytes;
-}
 
 QByteArray encoded(const QString &text)
 {
@@ -63,53 +20,53 @@ class TestCodePage : public QObject
     Q_OBJECT
 
 private slots:
-    void everyByteDecodesAsIconvDoes();
-    void everyCharacterEncodesAsIconvDoes();
+    void everyByteDecodesAsTheSystemDoes();
+    void everyCharacterEncodesAsTheSystemDoes();
     void assignedBytesRoundTrip();
     void missingCharactersBecomeReferences_data();
     void missingCharactersBecomeReferences();
 };
 
-void TestCodePage::everyByteDecodesAsIconvDoes()
+// The one unassigned byte, 0x98: glibc refuses it and Windows reads it as the control character of the
+// same number, U+0098; we read it as the replacement character and write U+0098 as a reference.
+constexpr unsigned char unassigned = 0x98;
+
+void TestCodePage::everyByteDecodesAsTheSystemDoes()
 {
-    Iconv iconv("UTF-16LE", "WINDOWS-1251");
-    QVERIFY(iconv.valid());
     for (int byte = 0; byte < 256; ++byte) {
-        QByteArray unit;
-        const bool known = iconv.convert(QByteArray(1, char(byte)), unit);
+        const std::optional<char16_t> reference = system_code_page::decode(uchar(byte));
         const char16_t ours = platform::windows1251Char(static_cast<unsigned char>(byte));
-        if (!known) {
-            // The one unassigned byte: glibc refuses it, we read it as the replacement character.
-            QCOMPARE(byte, 0x98);
+        if (byte == unassigned) {
+            QVERIFY(!reference || *reference == char16_t(unassigned));
             QCOMPARE(ours, char16_t(0xFFFD));
             continue;
         }
-        QCOMPARE(unit.size(), 2);
-        const char16_t reference = char16_t(uchar(unit[0]) | (uchar(unit[1]) << 8));
-        QVERIFY2(ours == reference, qPrintable(QStringLiteral("byte %1: ours U+%2, iconv U+%3")
-                                                   .arg(byte, 2, 16)
-                                                   .arg(int(ours), 4, 16, QLatin1Char('0'))
-                                                   .arg(int(reference), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(reference,
+                 qPrintable(
+                     QStringLiteral("byte %1 refused by %2").arg(byte, 2, 16).arg(system_code_page::name())));
+        QVERIFY2(ours == *reference, qPrintable(QStringLiteral("byte %1: ours U+%2, %3 U+%4")
+                                                    .arg(byte, 2, 16)
+                                                    .arg(int(ours), 4, 16, QLatin1Char('0'))
+                                                    .arg(system_code_page::name())
+                                                    .arg(int(*reference), 4, 16, QLatin1Char('0'))));
     }
 }
 
-// Every UTF-16 code unit outside the surrogates: the byte we write is the one glibc writes, and a
-// character glibc cannot write is one we do not claim either.
-void TestCodePage::everyCharacterEncodesAsIconvDoes()
+// Every UTF-16 code unit outside the surrogates: the byte we write is the one the system writes, and a
+// character the system cannot write is one we do not claim either.
+void TestCodePage::everyCharacterEncodesAsTheSystemDoes()
 {
-    Iconv iconv("WINDOWS-1251", "UTF-16LE");
-    QVERIFY(iconv.valid());
     int mapped = 0;
     for (int unit = 0; unit <= 0xFFFF; ++unit) {
         if (unit >= 0xD800 && unit <= 0xDFFF)
             continue;
-        QByteArray byte;
-        const bool known = iconv.convert(utf16le(char16_t(unit)), byte);
+        const std::optional<unsigned char> byte = system_code_page::encode(char16_t(unit));
         const int ours = platform::windows1251Byte(char16_t(unit));
-        const int reference = known && byte.size() == 1 ? uchar(byte[0]) : -1;
-        QVERIFY2(ours == reference, qPrintable(QStringLiteral("U+%1: ours %2, iconv %3")
+        const int reference = byte && !(unit == unassigned && *byte == unassigned) ? *byte : -1;
+        QVERIFY2(ours == reference, qPrintable(QStringLiteral("U+%1: ours %2, %3 %4")
                                                    .arg(unit, 4, 16, QLatin1Char('0'))
                                                    .arg(ours)
+                                                   .arg(system_code_page::name())
                                                    .arg(reference)));
         if (ours >= 0)
             ++mapped;

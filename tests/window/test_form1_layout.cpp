@@ -328,7 +328,13 @@ void TestForm1Layout::fontHasCyrillic()
 {
     WindowFixture f;
     const QFontInfo info(f.window->font());
+#ifdef Q_OS_WIN
+    const QStringList windowsFonts = {QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"),
+                                      QStringLiteral("Segoe UI")};
+    QVERIFY2(windowsFonts.contains(info.family()), qPrintable(info.family()));
+#else
     QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+#endif
     QVERIFY(QFontMetrics(f.window->font()).inFont(QChar(0x0416)));
 }
 

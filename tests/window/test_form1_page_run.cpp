@@ -4,6 +4,7 @@
 
 #include "platform/long_date.h"
 #include "support/read_all.h"
+#include "support/system_code_page.h"
 #include "support/test_folder.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
@@ -14,27 +15,19 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <iconv.h>
-
 namespace {
 
-// The expected text in windows-1251 through glibc's converter, lines ended with CR LF.
+// The expected text in windows-1251 through the system's own converter, lines ended with CR LF.
 QByteArray windows1251Lines(const QStringList &lines)
 {
-    const QByteArray utf8 = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    iconv_t converter = iconv_open("WINDOWS-1251", "UTF-8");
-    if (converter == iconv_t(-1))
-        qFatal("no iconv for WINDOWS-1251");
-    QByteArray in = utf8;
-    QByteArray out(in.size() * 2 + 16, '\0');
-    char *inPointer = in.data();
-    size_t inLeft = size_t(in.size());
-    char *outPointer = out.data();
-    size_t outLeft = size_t(out.size());
-    if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == size_t(-1))
-        qFatal("text outside windows-1251");
-    iconv_close(converter);
-    out.resize(out.size() - int(outLeft));
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    QByteArray out;
+    for (const QChar c : text) {
+        const std::optional<unsigned char> byte = system_code_page::encode(c.unicode());
+        if (!byte)
+            qFatal("text outside windows-1251");
+        out.append(char(*byte));
+    }
     return out;
 }
 
@@ -136,7 +129,7 @@ void TestForm1PageRun::threePhotographs()
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
     QCOMPARE(f.boxes.boxes().at(0).title, QStringLiteral("index.html"));
     QCOMPARE(f.boxes.boxes().at(0).text, QStringLiteral("Документ готов!"));
-    QCOMPARE(f.shell.opened(), QStringList{page});
+    QCOMPARE(f.shell.opened(), QStringList{QDir::toNativeSeparators(page)});
     QVERIFY(!QApplication::overrideCursor());
     // Only the page was written into the folder, and the list still shows the marks.
     QCOMPARE(
@@ -198,7 +191,8 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("warning"));
     QCOMPARE(f.boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
-    QVERIFY(f.boxes.boxes().at(0).text.contains(folder.filePath(QStringLiteral("taken.html"))));
+    QVERIFY(f.boxes.boxes().at(0).text.contains(
+        QDir::toNativeSeparators(folder.filePath(QStringLiteral("taken.html")))));
     QVERIFY(f.shell.opened().isEmpty());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -231,7 +225,8 @@ void TestForm1PageRun::usersOwnPageIsAskedAbout()
     f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
     f.control<FileList>(QStringLiteral("File1"))->markAll();
     const QString question =
-        QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta. Заменить его?").arg(page);
+        QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta. Заменить его?")
+            .arg(QDir::toNativeSeparators(page));
 
     f.boxes.answerNext(false);
     f.click(QStringLiteral("Command1"));
@@ -249,7 +244,7 @@ void TestForm1PageRun::usersOwnPageIsAskedAbout()
     QCOMPARE(f.boxes.boxes().at(0).text, question);
     QCOMPARE(f.boxes.boxes().at(1).text, QStringLiteral("Документ готов!"));
     QVERIFY(readAll(page).contains("src=\"a.jpg\""));
-    QCOMPARE(f.shell.opened(), QStringList{page});
+    QCOMPARE(f.shell.opened(), QStringList{QDir::toNativeSeparators(page)});
     QVERIFY(!QApplication::overrideCursor());
 
     // Now the page is ours: the next run replaces it without asking.

@@ -26,8 +26,13 @@ QString parentOf(const QString &path)
 QString nameOf(const QString &path)
 {
     const QString parent = parentOf(path);
-    if (parent == path)
-        return QDir::toNativeSeparators(path);
+    if (parent == path) {
+        // A drive's root shows as "c:\", with the letter as the drive list writes it.
+        QString root = QDir::toNativeSeparators(path);
+        if (root.size() >= 2 && root.at(1) == QLatin1Char(':'))
+            root[0] = root.at(0).toLower();
+        return root;
+    }
     return path.mid(parent.size() + (parent.endsWith(QLatin1Char('/')) ? 0 : 1));
 }
 

@@ -1,0 +1,40 @@
+#!/bin/sh
+# SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+# Takes a picture of the Windows program's window: the unpacked zip's orvanta.exe under Wine on a
+# virtual X server (Xvfb), so the picture shows what the zip holds, with nothing taken from the build.
+# Usage: tools/windows/screenshot.sh [windows build folder] [output]; `make screenshot-windows` builds
+# the zip first. Prints the window's client size as the X server sees it.
+set -eu
+cd "$(dirname "$0")/../.."
+build=${1:-build/windows}
+out=${2:-docs/screenshot-windows.png}
+caption=${ORVANTA_CAPTION:-Orvanta v3.0}
+program=$(ls "$build"/zip/*/orvanta.exe | head -n 1)
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# A Wine prefix of its own, whose Wine processes all know the virtual screen.
+prefix=$(cd "$build" && pwd)/wine-screenshot
+mkdir -p "$(dirname "$out")"
+
+xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+    wine=$1 prefix=$2 program=$3 out=$4 caption=$5
+    WINEPREFIX=$prefix tools/windows/wine_run.sh "$wine" "$program" &
+    pid=$!
+    tries=0
+    # Wait until the window exists, then give it a moment to paint.
+    until id=$(xwininfo -root -tree 2>/dev/null | grep "\"$caption\"" | awk "{print \$1}" | head -n 1) &&
+        [ -n "$id" ]; do
+        tries=$((tries + 1))
+        if [ "$tries" -ge 300 ]; then
+            kill "$pid"
+            echo "no window \"$caption\" appeared" >&2
+            exit 1
+        fi
+        sleep 0.2
+    done
+    sleep 3
+    xwininfo -id "$id" | sed -n "s/^ *\(Width\|Height\): /window \1: /p"
+    import -window "$id" "$out"
+    WINEPREFIX=$prefix "$(dirname "$wine")/wineserver" -k 2>/dev/null || kill "$pid"
+    wait "$pid" 2>/dev/null || true
+' sh "$wine" "$prefix" "$program" "$out" "$caption"
+echo "wrote $out"

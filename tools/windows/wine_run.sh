@@ -1,0 +1,36 @@
+#!/bin/sh
+# SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+# Runs a cross-built Windows program under Wine, with Wine's debug output off, in the Wine prefix that
+# WINEPREFIX names (the build tree's own) and with WINEPATH, where given, as the DLL search path: the
+# runner of CTest's emulator for the Windows tests, and of the screenshot.
+# Usage: WINEPREFIX=... [WINEPATH=...] wine_run.sh WINE PROGRAM [ARGUMENT...]
+set -eu
+wine=$1
+shift
+: "${WINEPREFIX:?WINEPREFIX must name the Wine prefix}"
+WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs them, and their installers would ask.
+WINEDLLOVERRIDES="mscoree=;mshtml="
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+
+# Without a console window Qt would log, and QtTest report, through OutputDebugString only.
+QT_FORCE_STDERR_LOGGING=1
+export QT_FORCE_STDERR_LOGGING
+# Wine keeps the host's QT_ variables from Windows programs and passes WINEQT_... as QT_... instead.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "WINE$name=\$$name; export WINE$name"
+done
+
+# The prefix is made once, by the first of the tests that run side by side. Debian's Wine does not
+# load its own Windows fonts (Tahoma, MS Sans Serif: fonts-wine) from where the package puts them, so
+# they go into the prefix's font folder, where Windows keeps its fonts.
+fonts=/usr/share/wine/fonts
+if [ ! -f "$WINEPREFIX/.orvanta-ready" ]; then
+    mkdir -p "$WINEPREFIX"
+    flock "$WINEPREFIX/.lock" sh -c '
+        [ -f "$WINEPREFIX/.orvanta-ready" ] && exit 0
+        "$1" wineboot -i >/dev/null 2>&1
+        if [ -d "$2" ]; then cp "$2"/* "$WINEPREFIX/drive_c/windows/Fonts/"; fi
+        touch "$WINEPREFIX/.orvanta-ready"' sh "$wine" "$fonts"
+fi
+exec "$wine" "$@"
