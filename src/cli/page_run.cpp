@@ -6,6 +6,7 @@
 #include "cli/console.h"
 #include "cli/folder_queue.h"
 #include "cli/folder_walk.h"
+#include "cli/system.h"
 #include "listing/folder_entries.h"
 #include "listing/left_out_names.h"
 #include "page/file_types.h"
@@ -163,6 +164,7 @@ PageRun::Outcome PageRun::storePage(CliRunHost &host, PageOptions &options, cons
         // By its descriptor and unbuffered: a write that fails must fail here, not unseen in a buffer
         // that is flushed when the program ends.
         constexpr int standardOutput = 1;
+        cli::binaryStandardOutput();
         if (!out.open(standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
             !writePage(out, options, host)) {
             m_console.message(QStringLiteral("не удалось записать страницу в стандартный вывод: %1")

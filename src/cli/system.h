@@ -15,4 +15,7 @@ bool programArguments(int argc, char *argv[], QStringList &arguments, QByteArray
 // Whether standard error is a terminal, where a progress line can be redrawn in place.
 bool standardErrorIsTerminal();
 
+// Standard output takes bytes as they are, so a page written there keeps its CR LF line ends.
+void binaryStandardOutput();
+
 } // namespace cli

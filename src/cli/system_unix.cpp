@@ -25,4 +25,9 @@ bool standardErrorIsTerminal()
     return isatty(STDERR_FILENO) == 1;
 }
 
+void binaryStandardOutput()
+{
+    // Here every output takes bytes as they are.
+}
+
 } // namespace cli

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
 
@@ -21,6 +22,12 @@ bool programArguments(int argc, char *argv[], QStringList &arguments, QByteArray
 bool standardErrorIsTerminal()
 {
     return _isatty(_fileno(stderr)) != 0;
+}
+
+void binaryStandardOutput()
+{
+    // In text mode each LF would go out as CR LF, and the page's CR LF as CR CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
 }
 
 } // namespace cli
