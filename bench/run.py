@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Orvanta on large folders, side by side with cp, tree and ls.
+"""Orvanta on large folders, side by side with cp, tree and ls; orvanta-page beside tree -H, on one
+large folder and on a tree of many folders.
 
 Makes its own folders under a temporary directory (N empty files named like photos plus a few hundred
 with Cyrillic and special-character names), runs the benchmark programs of this directory and the
@@ -33,6 +34,13 @@ SPECIAL_TEMPLATES = [
     "Ünïcödé  {i}.jpg",
 ]
 SPECIAL_PER_TEMPLATE = 25
+
+
+# One tree -H page per folder, as a shell loop over the folders of the tree it is started in. The
+# script is fixed text: folder names reach tree as arguments, never as part of a command line.
+TREE_PER_FOLDER = '''find . -type d | while IFS= read -r d; do
+    (cd "$d" && tree -H . -P '*.jpg' -o out.html) || exit 1
+done'''
 
 
 class Measured:
@@ -93,6 +101,22 @@ def make_folder(root, count):
         for i in range(SPECIAL_PER_TEMPLATE):
             open(os.path.join(folder, template.format(i=i)), "wb").close()
     return folder
+
+
+def make_tree(root, name, folders, files):
+    """A tree of that many folders with that many photos each: the top, groups of ten under it, and
+    the rest spread over the groups. Returns its top folder."""
+    top = os.path.join(root, name)
+    paths = [top]
+    groups = [os.path.join(top, f"group-{g:02d}") for g in range(min(9, folders - 1))]
+    paths += groups
+    for i in range(folders - len(paths)):
+        paths.append(os.path.join(groups[i % len(groups)], f"folder-{i:04d}"))
+    for path in paths:
+        os.makedirs(path, exist_ok=True)
+        for i in range(files):
+            open(os.path.join(path, f"IMG_{i:04d}.jpg"), "wb").close()
+    return top
 
 
 class Table:
@@ -245,6 +269,46 @@ def bench_window(args, bench_dir, folder, count, table, targets, env, start):
         targets.add(count, "peak memory, window with the folder listed / bare window", listed.peak / bare.peak, 3)
 
 
+def bench_cli_folder(args, cli, folder, count, table, targets, figures):
+    """orvanta-page on the one folder, start to exit, beside tree -H over the same folder."""
+    run = run_repeated([cli, "--quiet", folder], args.repeat)
+    os.remove(os.path.join(folder, "index.html"))
+    tree = figures["tree"].wall
+    table.add("orvanta-page DIR (start to exit)", run.wall, run.peak, figures["cp"].wall, tree,
+              "the whole program: list, write, store")
+    if count >= 100000:
+        targets.add(count, "orvanta-page DIR / tree -H . -P '*.jpg' -o out.html", run.wall / tree, 0.3)
+
+
+def bench_cli_tree(args, cli, root, targets):
+    """orvanta-page --recursive over trees of many folders, beside one tree -H per folder; its peak
+    memory over trees of different sizes, which must not grow with the number of folders."""
+    files = args.tree_files
+    sizes = sorted({max(2, args.tree_folders // 10), args.tree_folders})
+    print(f"\n== orvanta-page --recursive over trees of {files} photos per folder")
+    table = Table()
+    peaks = {}
+    for folders in sizes:
+        top = make_tree(root, f"tree-{folders}", folders, files)
+        run = run_repeated([cli, "--recursive", "--quiet", top], args.repeat)
+        peaks[folders] = run.peak
+        note = ""
+        if folders == args.tree_folders:
+            loop = run_repeated(["sh", "-c", TREE_PER_FOLDER], args.repeat, cwd=top)
+            table.add(f"tree -H in a shell loop, {folders:,} folders", loop.wall, loop.peak, None, None,
+                      "one tree process per folder")
+            targets.add(folders * files, f"orvanta-page --recursive / one tree -H per folder ({folders:,} folders)",
+                        run.wall / loop.wall, 0.5)
+            note = f"x tree loop: {run.wall / loop.wall:.3f}"
+        table.add(f"orvanta-page --recursive, {folders:,} folders", run.wall, run.peak, None, None, note)
+        if not args.keep:
+            shutil.rmtree(top)
+    table.print()
+    small, large = sizes[0], sizes[-1]
+    targets.add(large * files, f"orvanta-page --recursive peak memory, {large:,} / {small:,} folders",
+                peaks[large] / peaks[small], 1.1)
+
+
 def bench_start(args, bench_dir, targets, env):
     """The window from process start to shown and idle, beside a bare Qt window of the same size."""
     window_start = os.path.join(bench_dir, "orvanta_window_start")
@@ -275,11 +339,14 @@ def main():
     parser.add_argument("--repeat", type=int, default=5, help="runs per process measurement (median)")
     parser.add_argument("--min-time", default="0.5", help="Google Benchmark minimum time per benchmark, seconds")
     parser.add_argument("--keep", action="store_true", help="keep the test folders")
+    parser.add_argument("--tree-folders", type=int, default=1000, help="folders of the tree orvanta-page walks")
+    parser.add_argument("--tree-files", type=int, default=100, help="photos per folder of that tree")
     args = parser.parse_args()
 
     bench_dir = os.path.join(args.build_dir, "bench")
     global PEAK_MEMORY
     PEAK_MEMORY = os.path.abspath(os.path.join(bench_dir, "orvanta_peak_memory"))
+    cli = os.path.abspath(os.path.join(args.build_dir, "src", "cli", "orvanta-page"))
     for tool in ("cp", "tree", "ls"):
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is not installed (make deps installs it)")
@@ -299,10 +366,12 @@ def main():
             bench_page(args, bench_dir, root, folder, count, table, targets, figures)
             bench_list(args, bench_dir, folder, count, table, targets, figures, env)
             bench_window(args, bench_dir, folder, count, table, targets, env, start)
+            bench_cli_folder(args, cli, folder, count, table, targets, figures)
             table.print()
             sys.stdout.flush()
             if not args.keep:
                 shutil.rmtree(folder)
+        bench_cli_tree(args, cli, root, targets)
         targets.print()
     finally:
         if not args.keep:

@@ -5,7 +5,7 @@
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
-#include "platform/gui/qt_translations.h"
+#include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 #include "platform/system_drives.h"
 #include "window/form1.h"

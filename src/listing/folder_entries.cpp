@@ -14,7 +14,8 @@ FolderEntries readFolderEntries(const QString &folder, EntryKinds kinds)
         [&result](QByteArrayView name, EntryKinds kind) {
             (kind == EntryKinds::Files ? result.filesLeftOut : result.foldersLeftOut)
                 .append(name.toByteArray());
-        });
+        },
+        &result.failure);
     return result;
 }
 

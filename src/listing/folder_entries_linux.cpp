@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -65,11 +66,14 @@ private:
 } // namespace
 
 bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
-                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
+                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut, QString *failure)
 {
     DIR *dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    if (!dir) {
+        if (failure)
+            *failure = qt_error_string(errno);
         return false;
+    }
     const int dirFd = dirfd(dir);
     NameDecoder decoder;
     while (const dirent *entry = readdir(dir)) {

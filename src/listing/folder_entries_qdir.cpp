@@ -6,16 +6,21 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace listing {
 
 bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
-                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut)
+                        const std::atomic_bool *stop, const LeftOutVisitor &leftOut, QString *failure)
 {
     // Here every name the system gives has a text of its own, so no file is left out.
     Q_UNUSED(leftOut);
     const QDir dir(folder);
-    if (!dir.exists() || !dir.isReadable())
+    if (!dir.exists() || !dir.isReadable()) {
+        if (failure)
+            *failure = qt_error_string(dir.exists() ? EACCES : ENOENT);
         return false;
+    }
     // Without QDir::System: no sockets, pipes, devices, dangling links or system files.
     QDir::Filters filters = QDir::Hidden | QDir::NoDotAndDotDot;
     if (wantsKind(kinds, EntryKinds::Files))

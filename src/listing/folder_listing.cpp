@@ -10,7 +10,8 @@ namespace listing {
 FolderListing listFolder(const QString &folder, const QString &pattern)
 {
     FolderListing listing;
-    const NameTable names = readFileNames(folder, listing.leftOut, &listing.readable);
+    const NameTable names =
+        readFileNames(folder, listing.leftOut, &listing.readable, nullptr, &listing.failure);
     const std::vector<int> rows = matchingIndexes(names, NamePattern(pattern));
     listing.files.reserve(qsizetype(rows.size()));
     for (const int row : rows)
@@ -19,18 +20,18 @@ FolderListing listFolder(const QString &folder, const QString &pattern)
 }
 
 NameTable readFileNames(const QString &folder, QList<QByteArray> &leftOut, bool *readable,
-                        const std::atomic_bool *stop)
+                        const std::atomic_bool *stop, QString *failure)
 {
-    return readFileNames(*systemFolderReader(), folder, leftOut, readable, stop);
+    return readFileNames(*systemFolderReader(), folder, leftOut, readable, stop, failure);
 }
 
 NameTable readFileNames(FolderReader &reader, const QString &folder, QList<QByteArray> &leftOut,
-                        bool *readable, const std::atomic_bool *stop)
+                        bool *readable, const std::atomic_bool *stop, QString *failure)
 {
     NameTable names;
     const bool opened = reader.visit(
         folder, EntryKinds::Files, [&names](QStringView name, EntryKinds) { names.append(name); }, stop,
-        [&leftOut](QByteArrayView name, EntryKinds) { leftOut.append(name.toByteArray()); });
+        [&leftOut](QByteArrayView name, EntryKinds) { leftOut.append(name.toByteArray()); }, failure);
     if (readable)
         *readable = opened;
     if (stop && stop->load())

@@ -25,6 +25,7 @@ struct FolderListing
     // The files left out because their names are not valid UTF-8, as the bytes the folder holds.
     QList<QByteArray> leftOut;
     bool readable = false; // false when the folder could not be opened
+    QString failure;       // the system's reason when it could not
 };
 
 // Lists the files of folder that match pattern (a ";"-separated list of wildcards, see NamePattern) in
@@ -37,12 +38,14 @@ FolderListing listFolder(const QString &folder, const QString &pattern);
 // it holds again for each new pattern.
 
 // Every file name of the folder, in list order. When stop becomes true the read ends early and the
-// names are not sorted. leftOut gets the names that are not valid UTF-8.
+// names are not sorted. leftOut gets the names that are not valid UTF-8; failure, where given, the
+// system's reason when the folder could not be opened.
 NameTable readFileNames(const QString &folder, QList<QByteArray> &leftOut, bool *readable = nullptr,
-                        const std::atomic_bool *stop = nullptr);
+                        const std::atomic_bool *stop = nullptr, QString *failure = nullptr);
 // The same through the reader given.
 NameTable readFileNames(FolderReader &reader, const QString &folder, QList<QByteArray> &leftOut,
-                        bool *readable = nullptr, const std::atomic_bool *stop = nullptr);
+                        bool *readable = nullptr, const std::atomic_bool *stop = nullptr,
+                        QString *failure = nullptr);
 
 // The indexes of the names that the pattern matches, rising.
 std::vector<int> matchingIndexes(const NameTable &names, const NamePattern &pattern);

@@ -11,9 +11,9 @@ class SystemFolderReader : public FolderReader
 {
 public:
     bool visit(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
-               const std::atomic_bool *stop, const LeftOutVisitor &leftOut) override
+               const std::atomic_bool *stop, const LeftOutVisitor &leftOut, QString *failure) override
     {
-        return visitFolderEntries(folder, kinds, take, stop, leftOut);
+        return visitFolderEntries(folder, kinds, take, stop, leftOut, failure);
     }
 
     bool isFolder(const QString &path) override { return QFileInfo(path).isDir(); }

@@ -20,7 +20,7 @@ public:
 
     // As visitFolderEntries.
     virtual bool visit(const QString &folder, EntryKinds kinds, const EntryVisitor &take,
-                       const std::atomic_bool *stop, const LeftOutVisitor &leftOut) = 0;
+                       const std::atomic_bool *stop, const LeftOutVisitor &leftOut, QString *failure) = 0;
 
     // Whether the path names a folder (or a link to one) now.
     virtual bool isFolder(const QString &path) = 0;

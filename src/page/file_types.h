@@ -17,18 +17,21 @@ struct FileTypeEntry
     // The pattern the page run sets again before it takes the marked files; nullptr where it sets none.
     // It is the button's own, so the run drops no file that the button listed.
     const char *runPattern;
+    // The entries are always name links: selecting the type checks "names as links" and locks it,
+    // which also takes the special image size away. Where false, selecting it unchecks the box.
+    bool namesAsLinks;
 };
 
 // The six file types in the order of their buttons.
 inline constexpr FileTypeEntry fileTypes[] = {
     {FileType::Graphics, "Graphics", "Option1", "Графика", "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff",
-     "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff"},
+     "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff", false},
     {FileType::Archives, "Archives", "Option2", "Архивы", "*.zip;*.rar;*.arj;*.lzh",
-     "*.zip;*.rar;*.arj;*.lzh"},
-    {FileType::Html, "Html", "Option3", "HTML", "*.htm;*.html;*.shtml", nullptr},
-    {FileType::Media, "Media", "Option4", "Медиа", "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg", nullptr},
-    {FileType::PdfDoc, "PdfDoc", "Option5", "PDF, DOC", "*.pdf;*.doc;*.rtf", nullptr},
-    {FileType::Text, "Text", "Option6", "Текст", "*.txt;*.nfo;*.diz", nullptr},
+     "*.zip;*.rar;*.arj;*.lzh", true},
+    {FileType::Html, "Html", "Option3", "HTML", "*.htm;*.html;*.shtml", nullptr, true},
+    {FileType::Media, "Media", "Option4", "Медиа", "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg", nullptr, true},
+    {FileType::PdfDoc, "PdfDoc", "Option5", "PDF, DOC", "*.pdf;*.doc;*.rtf", nullptr, true},
+    {FileType::Text, "Text", "Option6", "Текст", "*.txt;*.nfo;*.diz", nullptr, true},
 };
 
 // The file list's pattern at program start, with graphics selected. It is narrower than the Graphics

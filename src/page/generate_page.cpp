@@ -17,8 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <utility>
+#include <QSet>
 
 namespace {
 
@@ -80,13 +79,6 @@ QString fileNameRefusal(const QString &fileName)
     return QString();
 }
 
-QString entryPath(const QString &folder, const QString &name)
-{
-    if (platform::endsWithPathSeparator(folder))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
 // The names, one a line, the first few of a long list only.
 QString nameLines(const QStringList &names)
 {
@@ -99,17 +91,11 @@ QString nameLines(const QStringList &names)
     return lines.join(QLatin1Char('\n'));
 }
 
-} // namespace
-
-QString pageTargetPath(const QString &folder, const QString &fileName)
-{
-    return QDir::toNativeSeparators(entryPath(folder, fileName + QStringLiteral(".html")));
-}
-
-bool GeneratePage(PageOptions &options, RunHost &host)
+// The run's steps before the page is written: the background guard, the page's name, the run's
+// pattern, and the marked files that are still there. False when the run cannot go on; a box said why.
+bool takeEntries(PageOptions &options, RunHost &host, BusyPointer &busy)
 {
     const QString title = QString::fromLatin1(build::programTitle);
-    BusyPointer busy(host);
 
     if (options.useBackgroundImage && options.backgroundImagePath.isEmpty()) {
         host.messageBoxes().warning(title, QStringLiteral("Вы не выбрали фоновый рисунок!"));
@@ -144,12 +130,11 @@ bool GeneratePage(PageOptions &options, RunHost &host)
     options.selectedEntries = host.markedItems();
     QStringList gone;
     if (QFileInfo(options.folder).isDir()) {
-        const QStringList marked = std::exchange(options.selectedEntries, {});
-        for (const QString &name : marked) {
-            if (QFileInfo::exists(entryPath(options.folder, name)))
-                options.selectedEntries.append(name);
-            else
-                gone.append(name);
+        gone = host.goneEntries(options.folder, options.selectedEntries);
+        if (!gone.isEmpty()) {
+            const QSet<QString> missing(gone.begin(), gone.end());
+            options.selectedEntries.removeIf(
+                [&missing](const QString &name) { return missing.contains(name); });
         }
     }
     if (!gone.isEmpty()) {
@@ -165,13 +150,46 @@ bool GeneratePage(PageOptions &options, RunHost &host)
             QStringLiteral("Этих отмеченных файлов больше нет в папке «%1», в страницу они не вошли:\n%2")
                 .arg(options.folder, nameLines(gone)));
     }
+    return true;
+}
 
-    const QString targetPath = pageTargetPath(options.folder, options.fileName);
+} // namespace
+
+QString pathInFolder(const QString &folder, const QString &name)
+{
+    if (platform::endsWithPathSeparator(folder))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+bool replacesForeignFile(const QString &targetPath)
+{
     // A page of ours is replaced without a question, as always; any other file of that name may be
     // the user's own work.
     const platform::NameKind existing = platform::nameKind(targetPath);
-    if ((existing == platform::NameKind::File || existing == platform::NameKind::Link) &&
-        !writtenByOrvanta(targetPath)) {
+    return (existing == platform::NameKind::File || existing == platform::NameKind::Link) &&
+           !writtenByOrvanta(targetPath);
+}
+
+QString pageTargetPath(const QString &folder, const QString &fileName)
+{
+    return QDir::toNativeSeparators(pathInFolder(folder, fileName + QStringLiteral(".html")));
+}
+
+bool GeneratePage(PageOptions &options, RunHost &host)
+{
+    return GeneratePage(options, host, QString());
+}
+
+bool GeneratePage(PageOptions &options, RunHost &host, const QString &target)
+{
+    BusyPointer busy(host);
+    const QString title = QString::fromLatin1(build::programTitle);
+    if (!takeEntries(options, host, busy))
+        return false;
+
+    const QString targetPath = target.isEmpty() ? pageTargetPath(options.folder, options.fileName) : target;
+    if (replacesForeignFile(targetPath)) {
         busy.release();
         if (!host.messageBoxes().question(
                 title,
@@ -181,7 +199,7 @@ bool GeneratePage(PageOptions &options, RunHost &host)
         busy.hold();
     }
 
-    const QString failure = storePage(targetPath, options, platform::longDate(host.clock().today()));
+    const QString failure = storePage(targetPath, options, host.dateLineText());
     busy.release();
 
     if (!failure.isEmpty()) {
@@ -196,4 +214,14 @@ bool GeneratePage(PageOptions &options, RunHost &host)
     if (options.openWhenDone)
         host.shell().open(targetPath);
     return true;
+}
+
+bool writePage(QIODevice &device, PageOptions &options, RunHost &host)
+{
+    BusyPointer busy(host);
+    if (!takeEntries(options, host, busy))
+        return false;
+    PageWriter writer(device);
+    writeDocument(writer, options, host.dateLineText());
+    return writer.flush();
 }

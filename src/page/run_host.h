@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/clock.h"
+#include "platform/long_date.h"
+#include "platform/missing_names.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace platform {
-class Clock;
 class MessageBoxes;
 class Shell;
 } // namespace platform
@@ -45,4 +48,15 @@ public:
 
     // The clock that gives the date line its date.
     virtual platform::Clock &clock() = 0;
+
+    // The text of the date line: the clock's day in the user's long date format. A host that was given
+    // a text of its own for the line gives that instead.
+    virtual QString dateLineText() { return platform::longDate(clock().today()); }
+
+    // Which of the marked files the folder no longer holds, so the page gets no broken entry. A host
+    // whose list was read at the start of the run knows without looking again.
+    virtual QStringList goneEntries(const QString &folder, const QStringList &marked)
+    {
+        return platform::missingNames(folder, marked);
+    }
 };

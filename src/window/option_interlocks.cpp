@@ -71,7 +71,7 @@ void OptionInterlocks::colorChooserChanged(bool checked)
 void OptionInterlocks::fileTypeSelected(FileType type)
 {
     QCheckBox &namesAsLinks = m_settings.namesAsLinks();
-    if (type == FileType::Graphics) {
+    if (!fileTypeEntry(type).namesAsLinks) {
         namesAsLinks.setEnabled(true);
         namesAsLinks.setChecked(false);
         m_files.files().setPattern(listPattern(type));

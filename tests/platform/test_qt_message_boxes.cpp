@@ -3,7 +3,7 @@
 // shown as it stands, never read as markup (which could load a file, wait on a pipe or swallow the
 // line breaks), and the question box answers Да or Нет.
 #include "platform/gui/qt_message_boxes.h"
-#include "platform/gui/qt_translations.h"
+#include "platform/qt_translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -26,10 +26,11 @@ public:
     }
 
     bool visit(const QString &folder, listing::EntryKinds kinds, const listing::EntryVisitor &take,
-               const std::atomic_bool *stop, const listing::LeftOutVisitor &leftOut) override
+               const std::atomic_bool *stop, const listing::LeftOutVisitor &leftOut,
+               QString *failure) override
     {
         holdFor(folder);
-        return listing::visitFolderEntries(folder, kinds, take, stop, leftOut);
+        return listing::visitFolderEntries(folder, kinds, take, stop, leftOut, failure);
     }
 
     bool isFolder(const QString &path) override

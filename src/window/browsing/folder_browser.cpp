@@ -1,6 +1,7 @@
 #include "window/browsing/folder_browser.h"
 
 #include "build_config.h"
+#include "listing/left_out_names.h"
 #include "platform/drives.h"
 #include "platform/message_boxes.h"
 #include "window/browsing/drive_list.h"
@@ -13,38 +14,6 @@ namespace {
 
 // The one program title that the page run's boxes carry as well.
 const QString boxTitle = QString::fromLatin1(build::programTitle);
-
-// A file name's bytes for a message: valid UTF-8 as its text, every other byte as \xHH.
-QString readableName(const QByteArray &bytes)
-{
-    QString text;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        const QByteArrayView sequence = QByteArrayView(bytes).sliced(i, qMin(length, bytes.size() - i));
-        if (length > 0 && sequence.size() == length && sequence.isValidUtf8()) {
-            text += QString::fromUtf8(sequence);
-            i += length;
-        } else {
-            text += QStringLiteral("\\x") +
-                    QString::number(lead, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-            ++i;
-        }
-    }
-    return text;
-}
-
-// Names that are not valid UTF-8 cannot be listed, nor linked from a page; the user is told which.
-QString leftOutMessage(const QString &intro, const QList<QByteArray> &names)
-{
-    constexpr qsizetype shown = 10;
-    QString text = intro;
-    for (qsizetype i = 0; i < names.size() && i < shown; ++i)
-        text += QStringLiteral("\n«%1»").arg(readableName(names[i]));
-    if (names.size() > shown)
-        text += QStringLiteral("\nи ещё %1.").arg(names.size() - shown);
-    return text;
-}
 
 } // namespace
 
@@ -66,25 +35,13 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
     connect(
         &m_fileList, &FileList::filesLeftOut, this,
         [this](const QString &folder, const QList<QByteArray> &names) {
-            m_messageBoxes.warning(
-                boxTitle,
-                leftOutMessage(QStringLiteral("В папке «%1» есть файлы, имена которых не в кодировке "
-                                              "UTF-8. Они не показаны в списке и не попадут на "
-                                              "страницу:")
-                                   .arg(folder),
-                               names));
+            m_messageBoxes.warning(boxTitle, listing::leftOutMessage(folder, names));
         },
         Qt::QueuedConnection);
     connect(
         &m_folderList, &FolderList::foldersLeftOut, this,
         [this](const QString &folder, const QList<QByteArray> &names) {
-            m_messageBoxes.warning(
-                boxTitle,
-                leftOutMessage(QStringLiteral("В папке «%1» есть папки, имена которых не в кодировке "
-                                              "UTF-8. Они не показаны в списке, и открыть их "
-                                              "нельзя:")
-                                   .arg(folder),
-                               names));
+            m_messageBoxes.warning(boxTitle, listing::foldersLeftOutMessage(folder, names));
         },
         Qt::QueuedConnection);
     connect(&m_folderList, &FolderList::pathTooLong, this, [this](const QString &path) {

@@ -103,7 +103,8 @@ void FolderList::setPath(const QString &path)
             read.folder, listing::EntryKinds::Folders,
             [&read](QStringView name, listing::EntryKinds) { read.subfolders.append(name.toString()); },
             &stop,
-            [&read](QByteArrayView name, listing::EntryKinds) { read.leftOut.append(name.toByteArray()); });
+            [&read](QByteArrayView name, listing::EntryKinds) { read.leftOut.append(name.toByteArray()); },
+            nullptr);
         sortNames(read.subfolders);
         return read;
     });

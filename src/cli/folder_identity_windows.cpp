@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#include "cli/folder_identity.h"
+
+#include <QFileInfo>
+
+namespace {
+
+FolderIdentity identify(const QString &path, bool followLinks)
+{
+    FolderIdentity result;
+    const QFileInfo info(path);
+    if (!followLinks && (info.isSymLink() || info.isJunction())) {
+        result.kind = FolderIdentity::Link;
+        return result;
+    }
+    if (!info.exists()) {
+        result.reason = QStringLiteral("Не удаётся найти указанный путь");
+        return result;
+    }
+    if (!info.isDir()) {
+        result.kind = FolderIdentity::NotAFolder;
+        return result;
+    }
+    result.kind = FolderIdentity::Folder;
+    // Names on Windows are compared without regard to case, so the key is too.
+    result.key = info.canonicalFilePath().toCaseFolded().toUtf8();
+    return result;
+}
+
+} // namespace
+
+FolderIdentity FolderIdentity::ofEntry(const QString &path)
+{
+    return identify(path, false);
+}
+
+FolderIdentity FolderIdentity::ofTarget(const QString &path)
+{
+    return identify(path, true);
+}

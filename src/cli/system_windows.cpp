@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#include "cli/system.h"
+
+#include <QCoreApplication>
+
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+
+namespace cli {
+
+bool programArguments(int argc, char *argv[], QStringList &arguments, QByteArray &badArgument)
+{
+    // Windows hands the program its arguments as UTF-16 text, which Qt reads itself.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    Q_UNUSED(badArgument);
+    arguments = QCoreApplication::arguments().mid(1);
+    return true;
+}
+
+bool standardErrorIsTerminal()
+{
+    return _isatty(_fileno(stderr)) != 0;
+}
+
+void binaryStandardOutput()
+{
+    // In text mode each LF would go out as CR LF, and the page's CR LF as CR CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+}
+
+} // namespace cli
