@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 # Entry point of the project: `make run`, `make test`, `make install` and `make deb` set up what they need on
 # Debian 12.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // A bare Qt window of a given size: the floor for the program's start to shown and idle, and for the
 // memory of a shown window. With --text it shows one label, which sets up the fonts.
 #include "first_idle.h"

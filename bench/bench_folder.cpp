@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "bench_folder.h"
 
 #include "listing/folder_entries.h"

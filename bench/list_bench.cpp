@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The window's own file list on a large folder, offscreen: filling it, select all, clear all, a new
 // pattern, and a fill followed by the whole page run over every item marked. The freeze mode ticks a
 // 10 ms timer while each of these runs and reports the longest gap between two ticks.

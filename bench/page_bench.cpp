@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // Writing the page for a large folder: into memory, into a plain file, and the whole run with the
 // recording host standing in for the window (the page stored in the folder).
 #include "bench_folder.h"

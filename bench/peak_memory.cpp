@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // Runs one program and reports its wall time and peak resident memory, taken from wait4's
 // resource usage. A wrapper this small keeps the figure free of the caller's own memory, which a
 // child forked from a large process would otherwise inherit as its starting peak.

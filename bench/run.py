@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 """Orvanta on large folders, side by side with cp, tree and ls; orvanta-page beside tree -H, on one
 large folder and on a tree of many folders.
 

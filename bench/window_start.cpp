@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The program's window from process start to shown and idle, built as the program builds it. With
 // --folder=PATH the file list then shows that folder, and the process ends when that is done and the
 // window is idle again: its peak memory is the window's with the folder listed.

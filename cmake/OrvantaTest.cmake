@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 # A private runtime folder, as a desktop session gives its programs; Qt warns when there is none.
 set(ORVANTA_TEST_RUNTIME_DIR "${CMAKE_BINARY_DIR}/test-runtime")
 file(MAKE_DIRECTORY "${ORVANTA_TEST_RUNTIME_DIR}")

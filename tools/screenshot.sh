@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 # Takes a screenshot of the program's window under a virtual X server (Xvfb) into docs/screenshot.png.
 # Usage: tools/screenshot.sh [program] [output]; `make screenshot` builds the program first.
 set -eu

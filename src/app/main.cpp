@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "app/command_line.h"
 #include "app/start_folder.h"
 #include "build_config.h"

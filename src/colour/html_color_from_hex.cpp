@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "colour/html_color_from_hex.h"
 
 QString HtmlColorFromHex(const QString &hexText, const QString &mode)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/file_list_model.h"
 
 #include "listing/folder_listing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/file_list_reader.h"
 
 #include "listing/folder_listing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/name_pattern.h"
 
 #include "listing/name_order.h"

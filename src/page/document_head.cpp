@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "page/page_options.h"
 #include "page/page_text.h"
 #include "page/page_writer.h"

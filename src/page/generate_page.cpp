@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "page/generate_page.h"
 
 #include "build_config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "page/page_writer.h"
 
 #include "platform/code_page.h"

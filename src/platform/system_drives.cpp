@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "platform/system_drives.h"
 
 #include "platform/mount_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/colour_swatch.h"
 
 #include <QColor>

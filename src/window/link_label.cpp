@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/link_label.h"
 
 #include <QMouseEvent>

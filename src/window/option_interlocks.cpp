@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/option_interlocks.h"
 
 #include "page/file_types.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/resource_pickers.h"
 
 #include "colour/html_color_from_hex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/scripts_tab.h"
 
 #include "window/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/settings_tab.h"
 
 #include "colour/html_color_from_hex.h"

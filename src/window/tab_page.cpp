@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/tab_page.h"
 
 #include "window/twips.h"

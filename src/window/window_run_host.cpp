@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/window_run_host.h"
 
 #include "window/browsing/file_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The page's code page, titles, date line, colours, background picture, colour chooser and link
 // target, as the browser shows them.
 

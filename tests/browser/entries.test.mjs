@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The three entry forms in the browser: images load, sized images have their size and link, name
 // links reach their files, also for file names that hold characters with a meaning in HTML or URLs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // Shared set-up of the browser tests: the page writer tool, a temporary folder with real images, a
 // small HTTP server over that folder, Debian's chromium through playwright-core, and a watch on every
 // page that turns script errors, console errors and failed requests into test failures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The whole generation run, as the window starts it, with a host that lists a real folder: the
 // stored page lists the folder's pictures, and every one of them loads in the browser.
 

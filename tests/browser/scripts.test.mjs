@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The user's texts inside the page's scripts: each one shows exactly as typed and leaves every script
 // of the page working, whatever quotes, backslashes, script end tags or foreign characters it holds.
 

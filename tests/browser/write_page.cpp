@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // Writes one page from a JSON description of its options, for the browser tests.
 //
 //   write_page INPUT OUTPUT     writes the document to OUTPUT (INPUT "-" reads stdin)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "colour/html_color_from_hex.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The folder and file lists under odd names: a file or folder whose name is not valid UTF-8 is left
 // out of the list, and the user is told which, once per folder opened; a folder whose path is too long
 // to open is not entered; names that look like markup show in the tooltips exactly as they stand.

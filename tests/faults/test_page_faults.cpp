@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // A run that cannot store its page leaves the folder as it was and says so: the earlier page intact,
 // no temporary file left, a warning that names the path and the system's reason, no success box.
 #include "faults/many_entries.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // Bad input that must come out right: whatever the file names and texts hold, a browser reading the
 // stored page gets back exactly those names and texts, and every link reaches its file.
 #include "faults/page_reading.h"

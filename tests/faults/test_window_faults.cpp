@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The window under faults of the disk and odd folders: it never crashes or hangs, every failure is
 // told in a warning, and a page claimed as done is whole and holds exactly the files listed.
 #include "faults/page_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // Runs a fuzz target once over every file of the folders given, without libFuzzer: the seed corpus
 // becomes a plain test in the sanitized test build.
 #include <QDir>

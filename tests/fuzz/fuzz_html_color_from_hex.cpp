@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The colour code conversion: any hex text and mode give a result; the six-digit code is always the
 // hex text's blue, green and red channels in HTML order, and the exact RRGGBB code of a colour value.
 #include "colour/html_color_from_hex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The escaping of texts and file names in the page: whatever the text, a browser reading the page's
 // bytes gets back exactly that text.
 #include "fuzz_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The code page writer: every line comes out as its windows-1251 bytes and CR LF, a character the code
 // page lacks as "&#N;", and a device that fills up is noticed, never reported as a whole page.
 #include "faults/failing_device.h"

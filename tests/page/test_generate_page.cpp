@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "expected_page.h"
 #include "page/generate_page.h"
 #include "page/page_options.h"

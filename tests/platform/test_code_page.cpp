@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "platform/code_page.h"
 
 #include "support/system_code_page.h"

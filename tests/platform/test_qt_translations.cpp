@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "platform/qt_translations.h"
 
 #include <QApplication>

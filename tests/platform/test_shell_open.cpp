@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "platform/gui/shell_open.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "support/browser_reading.h"
 
 #include "platform/code_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The About tab: the icon, the version label, the texts, the two links, and the create button's caption
 // and enabling by the tab in front.
 #include "support/window_fixture.h"

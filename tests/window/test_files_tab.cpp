@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The Files tab as the user drives it: the six file-type buttons against a folder of mixed files,
 // select all, clear all and a change of folder.
 #include "support/window_fixture.h"

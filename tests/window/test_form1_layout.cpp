@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The window as it starts: size, caption, icon, tabs, every control's caption, start value, limit,
 // tooltip, enabling and place, captions that fit their controls, and the focus order of each tab.
 #include "support/window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The whole road through the window: a folder of photographs, files marked by clicks, a title typed,
 // the date ticked, the create button pressed, and the page on disk byte for byte.
 #include "support/window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The rules between options: the pairs of boxes that exclude each other and the link and size group
 // with the file-type buttons, each as a table of user actions and the state they lead to.
 #include "support/window_fixture.h"

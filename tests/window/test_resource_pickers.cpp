@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The background picture and sound boxes with their scripted open-file dialogs, and the two colour
 // swatches with their scripted colour dialogs.
 #include "support/window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "platform/gui/desktop_shell.h"
 
 #include "platform/gui/shell_open.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "platform/gui/qt_file_dialog.h"
 
 #include <QFileDialog>

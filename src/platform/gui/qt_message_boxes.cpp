@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "platform/gui/qt_message_boxes.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/browsing/file_mark_delegate.h"
 
 #include "listing/file_list_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/browsing/folder_browser.h"
 
 #include "build_config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/browsing/folder_list.h"
 
 #include "listing/folder_entries.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/folder_listing.h"
 #include "page/file_types.h"
 #include "platform/system_drives.h"
