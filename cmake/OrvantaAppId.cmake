@@ -2,7 +2,7 @@
 # orvanta_app_id(OUT ADDRESS NAME): the reverse-DNS id that names the desktop entry, the metainfo and the
 # icon, from a web address and the program's name: https://kelvane.example/orvanta/ and Orvanta give
 # example.kelvane.Orvanta. Parts of the host that such an id cannot hold are mended as the desktop
-# specifications recommend: "-" becomes "_", and a part that starts with a digit gets a leading "_".
+# entry and AppStream rules ask: "-" becomes "_", and a part that starts with a digit gets a leading "_".
 function(orvanta_app_id out address name)
     if(NOT address MATCHES "^[A-Za-z][A-Za-z0-9+.-]*://([^/?#@]*@)?([^/?#:]+)")
         message(FATAL_ERROR "no host name in the web address '${address}'")
