@@ -171,7 +171,8 @@ void TestBrowsingHang::heldFolderStopsNothing()
     QTRY_VERIFY(window->files()->isFolderRead());
     QCOMPARE(window->folders()->path(), local);
     QCOMPARE(window->items(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
-    QVERIFY(!window->folderRows().contains(readingRow));
+    // The folder list reads its subfolders on a thread of its own, apart from the file list.
+    QTRY_VERIFY(!window->folderRows().contains(readingRow));
     window->click("Command2");
     window->click("Command1");
     QCOMPARE(window->takeBoxes().size(), 1);
