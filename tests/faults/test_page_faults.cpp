@@ -11,6 +11,7 @@
 #include "support/recording_host.h"
 #include "support/root_cases.h"
 #include "support/test_folder.h"
+#include "support/vanishing_folder_host.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,18 +34,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// A host whose folder disappears between reading the list and writing the page.
-class VanishingFolderHost : public RecordingHost
-{
-public:
-    using RecordingHost::RecordingHost;
-    QStringList markedItems() const override
-    {
-        QDir(listFolder()).removeRecursively();
-        return RecordingHost::markedItems();
-    }
-};
 
 enum class Fault
 {

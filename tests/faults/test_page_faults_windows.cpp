@@ -7,6 +7,7 @@
 #include "page/page_options.h"
 #include "support/earlier_orvanta_page.h"
 #include "support/recording_host.h"
+#include "support/vanishing_folder_host.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,18 +57,6 @@ bool setAttributes(const QString &path, DWORD attributes)
 {
     return SetFileAttributesW(nativePath(path).c_str(), attributes) != 0;
 }
-
-// A host whose folder disappears between reading the list and writing the page.
-class VanishingFolderHost : public RecordingHost
-{
-public:
-    using RecordingHost::RecordingHost;
-    QStringList markedItems() const override
-    {
-        QDir(listFolder()).removeRecursively();
-        return RecordingHost::markedItems();
-    }
-};
 
 enum class Fault
 {
