@@ -6,6 +6,7 @@
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 #include "window/etched_line.h"
+#include "window/file_type_buttons.h"
 #include "window/twips.h"
 
 #include <QCheckBox>
@@ -54,9 +55,9 @@ FilesTab::FilesTab(QWidget *parent) : TabPage("f1", parent)
     m_optionFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_optionFrame->setGeometry(twipsRect(135, 3480, 2655, 945));
 
-    for (const FileTypeEntry &entry : fileTypes) {
+    for (const FileTypeButton &entry : fileTypeButtons) {
         auto *button = new QRadioButton(QString::fromUtf8(entry.caption), m_optionFrame);
-        button->setObjectName(QString::fromLatin1(entry.button));
+        button->setObjectName(QString::fromLatin1(entry.objectName));
         button->setGeometry(optionPlace(entry.type));
         button->installEventFilter(this);
         m_options.append({entry.type, button});

@@ -23,7 +23,7 @@ class ScriptsTab;
 class SettingsTab;
 class TabPage;
 class TextTab;
-class WindowRunHost;
+class Form1RunWindow;
 struct PageOptions;
 
 // The program's one window: five tabs of options and the button that writes the page. It assembles the
@@ -62,7 +62,7 @@ private:
     FolderBrowser *m_browser;
     OptionInterlocks *m_interlocks;
     ResourcePickers *m_pickers;
-    std::unique_ptr<WindowRunHost> m_runHost;
+    std::unique_ptr<Form1RunWindow> m_runWindow;
     // The box or check box that holds each field of the record, by the field's name.
     QHash<QString, QLineEdit *> m_textControls;
     QHash<QString, QAbstractButton *> m_switchControls;

@@ -7,6 +7,7 @@
 #include "support/read_all.h"
 #include "support/test_folder.h"
 #include "support/window_fixture.h"
+#include "window/file_type_buttons.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -180,8 +181,8 @@ QByteArray TestCliWindowPages::windowPage(const QVariantMap &record)
                                 }()
                               : FileType::Graphics;
     f.click(QLatin1String(
-        fileTypeEntry(type == FileType::Archives ? FileType::Html : FileType::Archives).button));
-    f.click(QLatin1String(fileTypeEntry(type).button));
+        fileTypeButton(type == FileType::Archives ? FileType::Html : FileType::Archives).objectName));
+    f.click(QLatin1String(fileTypeButton(type).objectName));
 
     for (auto it = record.begin(); it != record.end(); ++it) {
         const QString key = it.key();

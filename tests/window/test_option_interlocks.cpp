@@ -3,7 +3,9 @@
 // with the file-type buttons, each as a table of user actions and the state they lead to.
 #include "support/window_fixture.h"
 
+#include "support/option_rule_cases.h"
 #include "window/browsing/file_list.h"
+#include "window/file_type_buttons.h"
 
 #include <QRadioButton>
 
@@ -14,6 +16,27 @@ const QStringList allBoxes{QStringLiteral("Check1"),  QStringLiteral("Check2"), 
                            QStringLiteral("Check7"),  QStringLiteral("Check8"),  QStringLiteral("Check9"),
                            QStringLiteral("Check10"), QStringLiteral("Check11"), QStringLiteral("Check12"),
                            QStringLiteral("Check13"), QStringLiteral("Check14"), QStringLiteral("Check15")};
+
+// The box of each switch of the record.
+QString boxOf(const char *field)
+{
+    static const struct
+    {
+        const char *field;
+        const char *box;
+    } boxes[] = {
+        {"customImageSize", "Check1"},     {"namesAsLinks", "Check2"}, {"useBackgroundImage", "Check3"},
+        {"colorChooser", "Check4"},        {"insertDate", "Check5"},   {"linksInNewWindow", "Check6"},
+        {"shadowTitle", "Check7"},         {"wavyTitle", "Check8"},    {"scrollingStatus", "Check9"},
+        {"useBackgroundSound", "Check10"}, {"openAlert", "Check11"},   {"blockRightClick", "Check12"},
+        {"fixedStatus", "Check13"},        {"closeAlert", "Check14"},  {"openWhenDone", "Check15"},
+    };
+    for (const auto &entry : boxes) {
+        if (qstrcmp(entry.field, field) == 0)
+            return QLatin1String(entry.box);
+    }
+    qFatal("no box for %s", field);
+}
 
 QStringList checkedBoxes(const WindowFixture &f)
 {
@@ -37,6 +60,8 @@ private slots:
     void linkAndSizeGroup_data();
     void linkAndSizeGroup();
     void changesFromCodeRunTheHandlers();
+    void rulesOfTheRecord_data();
+    void rulesOfTheRecord();
 };
 
 // clicks: boxes the user clicks in this order; checked: every box checked afterwards.
@@ -203,6 +228,45 @@ void TestOptionInterlocks::changesFromCodeRunTheHandlers()
     f.box(QStringLiteral("Check8"))->setChecked(true);
     QVERIFY(f.box(QStringLiteral("Check8"))->isChecked());
     QVERIFY(!f.box(QStringLiteral("Check7"))->isChecked());
+}
+
+void TestOptionInterlocks::rulesOfTheRecord_data()
+{
+    addOptionRuleRows();
+}
+
+// The rules that orvanta-page keeps too, each step a click: a box is clicked only where its state is to
+// change, and a disabled box takes no click.
+void TestOptionInterlocks::rulesOfTheRecord()
+{
+    QFETCH(OptionSteps, steps);
+    QFETCH(QStringList, switchedOn);
+    QFETCH(FileType, type);
+
+    WindowFixture f;
+    const QString picture = f.startFolder.filePath(QStringLiteral("sky.jpg"));
+    for (const OptionStep &step : steps) {
+        switch (step.kind) {
+        case OptionStep::SwitchOn:
+        case OptionStep::SwitchOff: {
+            const QString box = boxOf(step.field);
+            if (f.box(box)->isChecked() != (step.kind == OptionStep::SwitchOn))
+                f.click(box);
+            break;
+        }
+        case OptionStep::ChooseType:
+            f.click(QLatin1String(fileTypeButton(step.type).objectName));
+            break;
+        case OptionStep::PickPicture:
+            f.fileDialog.chooseNext(picture);
+            f.click(QStringLiteral("Check3"));
+            QCOMPARE(f.fileDialog.pending(), 0);
+            break;
+        }
+    }
+    const PageOptions options = f.window->pageOptions();
+    QCOMPARE(switchesOn(options), switchedOn);
+    QCOMPARE(options.fileType, type);
 }
 
 QTEST_MAIN(TestOptionInterlocks)
