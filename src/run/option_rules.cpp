@@ -23,7 +23,11 @@ bool setSwitch(PageOptions &options, bool PageOptions::*field, bool on)
     if (options.*field == on)
         return true;
     options.*field = on;
-    if (on) {
+    // Without a picture the picture's box switches nothing off: in the window its dialog leaves it
+    // unchecked again, and the run writes the colour with a warning.
+    const bool takesEffect =
+        field != &PageOptions::useBackgroundImage || !options.backgroundImagePath.isEmpty();
+    if (on && takesEffect) {
         for (const SwitchRule &rule : switchRules) {
             if (rule.on == field)
                 setSwitch(options, rule.off, false);

@@ -23,8 +23,8 @@ inline constexpr SwitchRule switchRules[] = {
     {&PageOptions::scrollingStatus, &PageOptions::fixedStatus},
     {&PageOptions::fixedStatus, &PageOptions::scrollingStatus},
     {&PageOptions::colorChooser, &PageOptions::useBackgroundImage},
-    // In the window the picture's box holds a picture before it switches the chooser off: its handler
-    // shows the file dialog first, and a box left without a picture is unchecked again.
+    // Only with a picture chosen: in the window the picture's box shows its file dialog first, and a
+    // box left without a picture is unchecked again.
     {&PageOptions::useBackgroundImage, &PageOptions::colorChooser},
     {&PageOptions::namesAsLinks, &PageOptions::customImageSize},
 };

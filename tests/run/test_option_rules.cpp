@@ -17,6 +17,7 @@ private slots:
     void rulesOfTheRecord();
     void lockedSwitchIsLeft_data();
     void lockedSwitchIsLeft();
+    void pictureWithoutAFileSwitchesNothingOff();
     void fileNameRefusal_data();
     void fileNameRefusal();
 };
@@ -89,6 +90,17 @@ void TestOptionRules::lockedSwitchIsLeft()
     const bool before = options.*flag;
     QCOMPARE(run::setSwitch(options, flag, on), taken);
     QCOMPARE(options.*flag, taken ? on : before);
+}
+
+// The window's picture box without a picture is unchecked again and leaves the colour chooser; the record
+// keeps the switch for the run's guard to tell of.
+void TestOptionRules::pictureWithoutAFileSwitchesNothingOff()
+{
+    PageOptions options;
+    run::setSwitch(options, &PageOptions::colorChooser, true);
+    QVERIFY(run::setSwitch(options, &PageOptions::useBackgroundImage, true));
+    QVERIFY(options.useBackgroundImage);
+    QVERIFY(options.colorChooser);
 }
 
 void TestOptionRules::fileNameRefusal_data()
