@@ -13,6 +13,7 @@
 class AboutTab;
 class QAbstractButton;
 class FilesTab;
+class Form1RunWindow;
 class FolderBrowser;
 class OptionInterlocks;
 class QLineEdit;
@@ -23,7 +24,6 @@ class ScriptsTab;
 class SettingsTab;
 class TabPage;
 class TextTab;
-class Form1RunWindow;
 struct PageOptions;
 
 // The program's one window: five tabs of options and the button that writes the page. It assembles the
