@@ -236,7 +236,7 @@ void TestGeneratePage::backgroundGuard()
     QVERIFY(GeneratePage(options, window, window.services()));
     QVERIFY(!options.useBackgroundImage);
     QCOMPARE(window.events(), QStringList({QStringLiteral("busy"), QStringLiteral("uncheck background image"),
-                                         QStringLiteral("normal"), QStringLiteral("refresh")}));
+                                           QStringLiteral("normal"), QStringLiteral("refresh")}));
     const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
@@ -282,7 +282,8 @@ void TestGeneratePage::listPattern_data()
     QTest::newRow("graphics, graphics button's pattern kept")
         << FileType::Graphics << graphics << QStringList() << all;
     QTest::newRow("graphics, another pattern widened to png and tiff")
-        << FileType::Graphics << QStringLiteral("*.zip;*.rar;*.arj;*.lzh") << QStringList{graphicsEvent} << all;
+        << FileType::Graphics << QStringLiteral("*.zip;*.rar;*.arj;*.lzh") << QStringList{graphicsEvent}
+        << all;
     QTest::newRow("archives, no marked archive kept")
         << FileType::Archives << start << QStringList{QStringLiteral("pattern *.zip;*.rar;*.arj;*.lzh")}
         << QStringList();
@@ -311,7 +312,7 @@ void TestGeneratePage::listPattern()
     QVERIFY(GeneratePage(options, window, window.services()));
 
     QCOMPARE(window.events(), QStringList{QStringLiteral("busy")} + patternEvents +
-                                QStringList({QStringLiteral("normal"), QStringLiteral("refresh")}));
+                                  QStringList({QStringLiteral("normal"), QStringLiteral("refresh")}));
     QCOMPARE(options.selectedEntries, kept);
     if (fileType == FileType::Graphics) {
         const QByteArray page = readAll(folder.filePath(QStringLiteral("index.html")));
@@ -699,12 +700,14 @@ void TestGeneratePage::refusedRunStoresNothing_data()
 
     QTest::newRow("a name that leaves the folder")
         << QStringLiteral("../index") << threeEntries << false
-        << QStringLiteral("Имя файла «../index» содержит знак «/»: страница пишется только в выбранную папку. "
-                          "Уберите этот знак из имени.");
+        << QStringLiteral(
+               "Имя файла «../index» содержит знак «/»: страница пишется только в выбранную папку. "
+               "Уберите этот знак из имени.");
     QTest::newRow("every marked file gone")
         << QStringLiteral("index") << QStringList() << false
-        << QStringLiteral("Отмеченных файлов больше нет в папке «{folder}», страница не записана:\n«cat.jpg»\n«dog "
-                          "photo.gif»\n«фото.bmp»");
+        << QStringLiteral(
+               "Отмеченных файлов больше нет в папке «{folder}», страница не записана:\n«cat.jpg»\n«dog "
+               "photo.gif»\n«фото.bmp»");
     QTest::newRow("a page Orvanta did not write, Нет")
         << QStringLiteral("index") << threeEntries << true
         << QStringLiteral("Файл «{target}» уже существует и создан не программой Orvanta. Заменить его?");
