@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
+#include "window/field_bindings.h"
 #include "window/window_services.h"
 
 #include <QDir>
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
 class AboutTab;
-class QAbstractButton;
 class FilesTab;
 class FolderBrowser;
 class OptionInterlocks;
@@ -38,7 +37,8 @@ public:
                    QWidget *parent = nullptr);
     ~Form1() override;
 
-    // A fresh record filled from the controls, as the create button takes it.
+    // A fresh record filled from the controls and the pickers, as the create button takes it. The
+    // folder and the marked files are not in it: the run takes them from the file list.
     PageOptions pageOptions() const;
 
     static QString caption();
@@ -46,7 +46,7 @@ public:
 private:
     void currentTabChanged(int index);
     void createPage();
-    void mapFieldControls();
+    void bindFields();
 
     WindowServices m_services;
     QTabWidget *m_tabs;
@@ -56,14 +56,12 @@ private:
     TextTab *m_textTab;
     AboutTab *m_aboutTab;
     QList<TabPage *> m_pages;
-    QPushButton *m_create;
+    QPushButton *m_createButton;
     QLineEdit *m_backColourCode;
     QLineEdit *m_textColourCode;
     FolderBrowser *m_browser;
     OptionInterlocks *m_interlocks;
     ResourcePickers *m_pickers;
     std::unique_ptr<WindowRunHost> m_runHost;
-    // The box or check box that holds each field of the record, by the field's name.
-    QHash<QString, QLineEdit *> m_textControls;
-    QHash<QString, QAbstractButton *> m_switchControls;
+    FieldBindings m_fields;
 };
