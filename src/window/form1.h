@@ -26,7 +26,8 @@ class WindowRunHost;
 struct PageOptions;
 
 // The program's one window: five tabs of options and the button that writes the page. It assembles the
-// tabs and the classes that hold their rules; every control keeps its own name as its object name.
+// tabs and the classes that hold their rules; every control keeps its own name as its object name
+// (window/object_names.h).
 class Form1 : public QWidget
 {
     Q_OBJECT

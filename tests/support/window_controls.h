@@ -91,8 +91,8 @@ public:
     QLabel *webLink() const { return control<QLabel>(objectName::webLink); }
     QLabel *mailLink() const { return control<QLabel>(objectName::mailLink); }
 
-    // The check box and the text box that hold a field of the page options, as the window's
-    // documentation pairs them.
+    // The check box and the text box that hold a field of the page options, paired here on their own
+    // and not taken from the window, so a test sees the window bind a field to the wrong control.
     QCheckBox *switchOf(bool PageOptions::*field) const
     {
         using Box = QCheckBox *(WindowControls::*)() const;
