@@ -3,30 +3,15 @@
 
 #include "page/page_options.h"
 
-#include <QtGlobal>
-
-// The option button of the Files tab that selects each file type: its object name and its caption
-// (UTF-8), in the order the buttons stand.
+// The option buttons of the Files tab that select the file types, in the order they stand, with their
+// captions (UTF-8); their object names are in window/object_names.h.
 struct FileTypeButton
 {
     FileType type;
-    const char *objectName;
     const char *caption;
 };
 
 inline constexpr FileTypeButton fileTypeButtons[] = {
-    {FileType::Graphics, "Option1", "Графика"}, {FileType::Archives, "Option2", "Архивы"},
-    {FileType::Html, "Option3", "HTML"},        {FileType::Media, "Option4", "Медиа"},
-    {FileType::PdfDoc, "Option5", "PDF, DOC"},  {FileType::Text, "Option6", "Текст"},
+    {FileType::Graphics, "Графика"}, {FileType::Archives, "Архивы"},  {FileType::Html, "HTML"},
+    {FileType::Media, "Медиа"},      {FileType::PdfDoc, "PDF, DOC"}, {FileType::Text, "Текст"},
 };
-
-// The button of a type.
-inline const FileTypeButton &fileTypeButton(FileType type)
-{
-    for (const FileTypeButton &button : fileTypeButtons) {
-        if (button.type == type)
-            return button;
-    }
-    Q_UNREACHABLE();
-    return fileTypeButtons[0];
-}
