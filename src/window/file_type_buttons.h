@@ -12,6 +12,6 @@ struct FileTypeButton
 };
 
 inline constexpr FileTypeButton fileTypeButtons[] = {
-    {FileType::Graphics, "Графика"}, {FileType::Archives, "Архивы"},  {FileType::Html, "HTML"},
+    {FileType::Graphics, "Графика"}, {FileType::Archives, "Архивы"}, {FileType::Html, "HTML"},
     {FileType::Media, "Медиа"},      {FileType::PdfDoc, "PDF, DOC"}, {FileType::Text, "Текст"},
 };
