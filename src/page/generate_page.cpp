@@ -10,6 +10,7 @@
 #include "page/written_by_orvanta.h"
 #include "platform/atomic_page_file.h"
 #include "platform/clock.h"
+#include "platform/file_kind.h"
 #include "platform/file_name_check.h"
 #include "platform/long_date.h"
 #include "platform/message_boxes.h"
@@ -53,14 +54,16 @@ private:
 };
 
 // Writes the page into a temporary file beside the target and renames it over the target once it is
-// whole. Returns the reason of a failure, or the empty text.
+// whole. A temporary file that an earlier run left is removed only when it begins with our page head.
+// Returns the reason of a failure, or the empty text.
 QString storePage(const QString &targetPath, const PageOptions &options, const QString &longDate)
 {
-    return platform::storeFileAtomically(targetPath, [&](QIODevice &device) {
+    const auto content = [&](QIODevice &device) {
         PageWriter writer(device);
         writeDocument(writer, options, longDate);
         return writer.flush() ? QString() : writer.errorString();
-    });
+    };
+    return platform::storeFileAtomically(targetPath, content, platform::Leftovers{startsWithPageHead, {}});
 }
 
 // Why a page name is refused, or the empty text. The page belongs in the listed folder: a name that
