@@ -690,6 +690,7 @@ void TestAtomicPageFile::killedRunLeavesNoTemporary()
     QVERIFY(writeFile(page, old));
 
     const ChildEnd end = storeInChild(page, unnamedFiles, SIGKILL);
+    QVERIFY2(end.trouble.isEmpty(), qPrintable(end.describe()));
     QVERIFY2(end.signal == SIGKILL, qPrintable(end.describe()));
 
     QCOMPARE(readFile(page), old);
@@ -733,6 +734,7 @@ void TestAtomicPageFile::interruptionRemovesTheTemporary()
     QVERIFY(writeFile(page, old));
 
     const ChildEnd end = storeInChild(page, unnamedFiles, signal);
+    QVERIFY2(end.trouble.isEmpty(), qPrintable(end.describe()));
     QVERIFY2(end.exited && end.code == exitCode, qPrintable(end.describe()));
 
     QCOMPARE(readFile(page), old);
@@ -780,6 +782,7 @@ void TestAtomicPageFile::fileSizeLimitIsAWriteError()
         return platform::storeFileAtomically(page, writing(QByteArray(200 * 1024, 'n')));
     });
 
+    QVERIFY2(end.trouble.isEmpty(), qPrintable(end.describe()));
     QVERIFY2(end.exited && end.code == 0, qPrintable(end.describe()));
     QCOMPARE(end.said, qt_error_string(EFBIG));
     QCOMPARE(readFile(page), old);
@@ -823,6 +826,7 @@ void TestAtomicPageFile::interruptionWaitsForAWriteInPlace()
     ::close(told[0]);
     ::close(told[1]);
 
+    QVERIFY2(end.trouble.isEmpty(), qPrintable(end.describe()));
     QVERIFY2(end.exited && end.code == 130, qPrintable(end.describe()));
     QCOMPARE(readFile(page), newPage);
 }
