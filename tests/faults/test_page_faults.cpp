@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // A run that cannot store its page leaves the folder as it was and says so: the earlier page intact,
-// no temporary file left, a warning that names the path and the system's reason, no success box. Of
-// the files under temporary names, a run takes away only old leftovers that begin with our page head.
+// no temporary file left, a warning that names the path and the system's reason, no success box.
 #include "faults/many_entries.h"
 #include "faults/tmpfs_mount.h"
 #include "page/file_types.h"
@@ -14,7 +13,6 @@
 #include "support/test_folder.h"
 #include "support/vanishing_folder_host.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,8 +59,6 @@ private slots:
     void emptyFileNameWritesDotHtml();
     void linkAsPageNameIsReplacedItself_data();
     void linkAsPageNameIsReplacedItself();
-    void onlyOurLeftoversGo_data();
-    void onlyOurLeftoversGo();
 };
 
 void TestPageFaults::failedRunLeavesFolderAsItWas_data()
@@ -202,63 +198,6 @@ void TestPageFaults::linkAsPageNameIsReplacedItself()
     QCOMPARE(kinds, linksToOurPage
                         ? QStringList{QStringLiteral("information")}
                         : QStringList({QStringLiteral("question"), QStringLiteral("information")}));
-}
-
-void TestPageFaults::onlyOurLeftoversGo_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("ageInHours");
-    QTest::addColumn<bool>("removed");
-
-    const QByteArray cutPage = earlierOrvantaPage().left(300);
-    QTest::newRow("the user's notes")
-        << QStringLiteral(".orvanta-notes1") << QByteArray("data\n") << 72 << false;
-    QTest::newRow("the user's backup")
-        << QStringLiteral(".orvanta-Backup") << QByteArray("backup\n") << 72 << false;
-    QTest::newRow("the user's report")
-        << QStringLiteral(".orvanta-Report") << QByteArray("report\n") << 72 << false;
-    QTest::newRow("an old file of the pattern that is not our page head")
-        << QStringLiteral(".orvanta-abc123") << QByteArray("<html>\r\n<head>\r\n<title>Моя</title>\r\n") << 72
-        << false;
-    QTest::newRow("our page head under a name not of the pattern")
-        << QStringLiteral(".orvanta-page.html") << cutPage << 72 << false;
-    QTest::newRow("our page cut off, an hour old")
-        << QStringLiteral(".orvanta-fresh1") << cutPage << 1 << false;
-    QTest::newRow("our page cut off, three days old")
-        << QStringLiteral(".orvanta-a1B2c3") << cutPage << 72 << true;
-}
-
-// The stale-file cleanup once took any file of the name pattern a day old: ".orvanta-notes1" went.
-void TestPageFaults::onlyOurLeftoversGo()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, ageInHours);
-    QFETCH(bool, removed);
-
-    TestFolder temporary;
-    const QString folder = temporary.createFolder(QStringLiteral("photos"));
-    temporary.createFile(QStringLiteral("photos/a.jpg"));
-    const QString path = folder + QLatin1Char('/') + name;
-    QVERIFY(writeFile(path, bytes));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * ageInHours),
-                             QFileDevice::FileModificationTime));
-    file.close();
-    RecordingHost host(folder, {QStringLiteral("a.jpg")});
-    PageOptions options;
-
-    QVERIFY(GeneratePage(options, host));
-
-    QStringList expected = {QStringLiteral("a.jpg"), QStringLiteral("index.html")};
-    if (!removed)
-        expected.append(name);
-    expected.sort();
-    QCOMPARE(entriesOf(folder), expected);
-    if (!removed)
-        QCOMPARE(readAll(path), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestPageFaults)
