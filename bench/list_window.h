@@ -32,6 +32,6 @@ private:
     FakeMessageBoxes m_boxes;
     FakeShell m_shell;
     platform::SystemClock m_clock;
-    run::SystemFolderLookups m_lookups;
+    std::shared_ptr<run::FolderLookups> m_lookups = std::make_shared<run::SystemFolderLookups>();
     run::FilePageStore m_store;
 };

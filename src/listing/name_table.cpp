@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/name_table.h"
 
-#include "listing/name_order.h"
-
-void NameTable::append(QStringView name)
+void NameTable::reserve(qsizetype names, qsizetype characters)
 {
-    m_text.insert(m_text.end(), name.begin(), name.end());
-    m_starts.push_back(m_text.size());
+    m_text.reserve(m_text.size() + size_t(characters));
+    m_starts.reserve(m_starts.size() + size_t(names));
 }
 
-void NameTable::sort()
+void NameTable::resize(qsizetype count, qsizetype characters)
 {
-    const std::vector<qsizetype> order = nameOrder(size(), [this](qsizetype i) { return at(i); });
-    NameTable sorted;
-    sorted.m_text.reserve(m_text.size());
-    sorted.m_starts.reserve(m_starts.size());
-    for (qsizetype index : order)
-        sorted.append(at(index));
-    *this = std::move(sorted);
+    m_text.resize(size_t(characters));
+    m_starts.assign(size_t(count) + 1, 0);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#include "page/entry_names.h"
 #include "page/page_options.h"
 #include "page/page_text.h"
 #include "page/page_writer.h"
@@ -12,11 +13,11 @@ namespace {
 // lets its text arrive while the current line is written.
 constexpr qsizetype prefetchDistance = 8;
 
-void prefetchName(const QStringList &entries, qsizetype index)
+void prefetchName(const EntryNames &entries, qsizetype index)
 {
 #if defined(__GNUC__) || defined(__clang__)
     if (index < entries.size())
-        __builtin_prefetch(entries[index].constData());
+        __builtin_prefetch(entries.at(index).utf16());
 #else
     Q_UNUSED(entries);
     Q_UNUSED(index);
@@ -25,7 +26,7 @@ void prefetchName(const QStringList &entries, qsizetype index)
 
 } // namespace
 
-void writeFileEntries(PageWriter &writer, const PageOptions &options)
+void writeFileEntries(PageWriter &writer, const PageOptions &options, const EntryNames &entries)
 {
     const QString rule = QStringLiteral("<hr width=\"98%\" color=\"#") + options.textColorHex +
                          QStringLiteral("\" size=\"1\">");
@@ -38,9 +39,8 @@ void writeFileEntries(PageWriter &writer, const PageOptions &options)
     // by piece.
     QString target;
     QString shown;
-    const QStringList &entries = options.selectedEntries;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QString &entry = entries[i];
+        const QStringView entry = entries.at(i);
         prefetchName(entries, i + prefetchDistance);
         QStringView link = entry;
         QStringView text = entry;

@@ -17,7 +17,7 @@ namespace {
 QString writePage(QIODevice &device, const PageJob &job)
 {
     PageWriter writer(device);
-    writeDocument(writer, job.options, job.dateLine);
+    writeDocument(writer, job.options, job.dateLine, job.entries);
     return writer.flush() ? QString() : writer.errorString();
 }
 
@@ -28,7 +28,7 @@ StoreOutcome FilePageStore::store(const PageJob &job)
     // A temporary file that an earlier run left is removed only when it begins with our page head.
     const QString failure = platform::storeFileAtomically(
         job.targetPath, [&job](QIODevice &device) { return writePage(device, job); },
-        platform::Leftovers{startsWithPageHead, {}});
+        platform::Leftovers{startsWithPageHead, job.leftoverCandidates});
     return {failure.isEmpty() ? job.targetPath : QString(), failure};
 }
 

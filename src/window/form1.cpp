@@ -123,7 +123,7 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
         this);
     m_browser = new FolderBrowser(m_filesTab->drives(), m_filesTab->folders(), files, m_services.drives,
                                   m_services.messageBoxes, this);
-    m_runWindow = std::make_unique<Form1RunWindow>(m_settingsTab->backgroundImage(), files);
+    m_runWindow = std::make_unique<Form1RunWindow>(*this, m_settingsTab->backgroundImage(), files);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::currentTabChanged);
     m_tabs->setCurrentIndex(0);
@@ -228,6 +228,6 @@ void Form1::createPage()
     }
     PageOptions options = pageOptions();
     GeneratePage(options, *m_runWindow,
-                 {m_services.messageBoxes, m_services.shell, m_services.clock, *m_services.folderLookups,
+                 {m_services.messageBoxes, m_services.shell, m_services.clock, m_services.folderLookups,
                   *m_services.pageStore});
 }

@@ -10,6 +10,7 @@
 #include "run/page_plan.h"
 #include "run/page_store.h"
 #include "run/run_messages.h"
+#include "run/run_worker.h"
 #include "window/page_run_window.h"
 
 namespace {
@@ -67,8 +68,8 @@ bool GeneratePage(PageOptions &options, PageRunWindow &window, const PageRunServ
     if (!plan.listPattern.isEmpty())
         window.setListPattern(plan.listPattern);
 
-    run::lookUp(plan, services.folder);
-    options.selectedEntries = plan.job.options.selectedEntries;
+    if (!run::RunWorker::lookUp(plan, services.folder))
+        return false;
     const QString gone = run::goneEntriesText(plan);
     if (plan.allMarkedGone()) {
         busy.release();
@@ -86,8 +87,13 @@ bool GeneratePage(PageOptions &options, PageRunWindow &window, const PageRunServ
         busy.hold();
     }
 
-    const run::StoreOutcome outcome = services.store.store(plan.job);
+    bool quitting = false;
+    const run::StoreOutcome outcome = run::RunWorker::store(services.store, plan.job, &quitting);
+    // The names were the list's own: the list need not keep them for the run any longer.
+    plan.job.entries = EntryNames();
     busy.release();
+    if (quitting)
+        return outcome.stored();
     if (!outcome.stored()) {
         boxes.warning(title, run::storeFailureText(target, outcome.failure));
         return false;

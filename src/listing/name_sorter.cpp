@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#include "listing/name_sorter.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace listing {
+
+namespace {
+
+// Threads that sort the buckets at the end, the caller's among them; fewer for fewer names.
+int sortingThreads(qsizetype names)
+{
+    constexpr qsizetype namesPerThread = 16384;
+    constexpr unsigned most = 4;
+    const unsigned cores = qMax(1u, std::thread::hardware_concurrency());
+    return int(qBound(qsizetype(1), names / namesPerThread, qsizetype(qMin(cores, most))));
+}
+
+} // namespace
+
+NameSorter::~NameSorter()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_allIn = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::unique_ptr<NameTable> NameSorter::newBlock()
+{
+    auto block = std::make_unique<NameTable>();
+    // Room for names of a common length, so that the block's text is rarely moved as it fills.
+    constexpr qsizetype commonLength = 24;
+    block->reserve(blockNames, blockNames * commonLength);
+    return block;
+}
+
+void NameSorter::handOn()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_waiting.push_back(std::move(m_block));
+    }
+    m_wake.notify_one();
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { sortBlocks(); });
+    m_block = newBlock();
+}
+
+void NameSorter::sortBlocks()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_allIn || !m_waiting.empty(); });
+        if (m_waiting.empty())
+            return;
+        const std::unique_ptr<NameTable> block = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        lock.unlock();
+        takeIn(*block);
+        lock.lock();
+    }
+}
+
+void NameSorter::setBounds(const NameTable &block)
+{
+    std::vector<Head> heads(size_t(block.size()));
+    Key key;
+    for (qsizetype i = 0; i < block.size(); ++i) {
+        key.setHead(block.at(i));
+        heads[size_t(i)] = {key.head[0], key.head[1]};
+    }
+    std::sort(heads.begin(), heads.end());
+    for (int i = 1; i < bucketCount; ++i)
+        m_bounds.push_back(heads[size_t(qsizetype(i) * block.size() / bucketCount)]);
+    // Names alike in their whole head share a bucket, so equal bounds make one.
+    m_bounds.erase(std::unique(m_bounds.begin(), m_bounds.end()), m_bounds.end());
+    m_buckets.resize(m_bounds.size() + 1);
+    const qsizetype share = block.size() / qsizetype(m_buckets.size()) * 2 + 1;
+    for (Bucket &bucket : m_buckets) {
+        bucket.names.reserve(share, share * 24);
+        bucket.keys.reserve(size_t(share));
+    }
+}
+
+void NameSorter::takeIn(const NameTable &block)
+{
+    if (m_buckets.empty()) {
+        if (block.size() >= blockNames)
+            setBounds(block);
+        else
+            m_buckets.resize(1);
+    }
+    Key key;
+    for (qsizetype i = 0; i < block.size(); ++i) {
+        const QStringView name = block.at(i);
+        key.setHead(name);
+        const Head head{key.head[0], key.head[1]};
+        Bucket &bucket =
+            m_buckets[size_t(std::upper_bound(m_bounds.begin(), m_bounds.end(), head) - m_bounds.begin())];
+        key.index = int(bucket.names.size());
+        bucket.names.append(name);
+        bucket.keys.push_back(key);
+    }
+}
+
+NameTable NameSorter::sorted()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_allIn = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_allIn = false;
+    takeIn(*m_block);
+    m_block = newBlock();
+
+    // Each bucket's place in the whole: the names and characters of the buckets before it.
+    std::vector<qsizetype> firstName(m_buckets.size());
+    std::vector<size_t> firstCharacter(m_buckets.size());
+    qsizetype names = 0;
+    size_t characters = 0;
+    for (size_t i = 0; i < m_buckets.size(); ++i) {
+        firstName[i] = names;
+        firstCharacter[i] = characters;
+        names += m_buckets[i].names.size();
+        characters += size_t(m_buckets[i].names.characterCount());
+    }
+    NameTable table;
+    table.resize(names, qsizetype(characters));
+
+    // The threads take the buckets one at a time, sort each and lay it out at its place.
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < m_buckets.size(); i = next++) {
+            Bucket &bucket = m_buckets[i];
+            const NameTable &in = bucket.names;
+            std::sort(bucket.keys.begin(), bucket.keys.end(), [&in](const Key &x, const Key &y) {
+                return Key::less(x, in.at(x.index), y, in.at(y.index));
+            });
+            qsizetype at = firstName[i];
+            size_t start = firstCharacter[i];
+            for (const Key &key : bucket.keys) {
+                const QStringView name = in.at(key.index);
+                table.put(at++, start, name);
+                start += size_t(name.size());
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < sortingThreads(names); ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+
+    m_bounds.clear();
+    m_buckets.clear();
+    return table;
+}
+
+} // namespace listing

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#pragma once
+
+#include "run/page_store.h"
+
+#include <memory>
+
+namespace run {
+
+class FolderLookups;
+struct PageJob;
+struct PagePlan;
+
+// The steps of a page run that wait for the file system, each on a thread of its own: the look-ups in
+// the folder and the store. Meanwhile the caller's thread handles its events in an event loop of its
+// own (a window goes on painting, its timers tick), and each call returns once its step is done, so the
+// run reads as one sequence of steps. Should the program be asked to quit meanwhile, that loop ends:
+// look-ups are then left to end alone and the run stops, but a store is waited for, since a page store
+// once started always finishes, and storesInProgress() tells a program that is ending of any still
+// going, on whatever thread.
+class RunWorker
+{
+public:
+    // The plan's look-ups (lookUp) on a thread of their own; false when the program quits first.
+    static bool lookUp(PagePlan &plan, std::shared_ptr<FolderLookups> folder);
+
+    // Stores the job through the store. quitting, where given, tells whether the program was asked to
+    // quit while the store went on.
+    static StoreOutcome store(PageStore &store, const PageJob &job, bool *quitting = nullptr);
+
+    // How many page stores run now, and a wait up to msecs (without limit when negative) until none
+    // does; false when one still runs then.
+    static int storesInProgress();
+    static bool waitForStores(int msecs = -1);
+};
+
+} // namespace run
