@@ -11,11 +11,11 @@
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 #include "platform/system_drives.h"
+#include "window/first_idle.h"
 #include "window/form1.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -48,7 +48,6 @@ int main(int argc, char *argv[])
     }
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setDesktopFileName(QString::fromLatin1(build::appId));
-    platform::installRussianQtTexts(app);
 
     const StartFolder start = startFolder(commandLine.folder(), platform::SystemDrives::startFolder());
     // The boxes and dialogs are shown over the window, which is made after them.
@@ -64,11 +63,12 @@ int main(int argc, char *argv[])
                                    start.path);
     Form1 &window = *form;
     window.show();
-    if (!start.warning.isEmpty()) {
-        QTimer::singleShot(0, &window, [&messageBoxes, &start] {
+    // Qt's own texts are first needed by a box or a dialog, never by the window's first picture.
+    atFirstIdle(window, [&app, &messageBoxes, &start] {
+        platform::installRussianQtTexts(app);
+        if (!start.warning.isEmpty())
             messageBoxes.warning(QString::fromLatin1(build::programTitle), start.warning);
-        });
-    }
+    });
     const int status = app.exec();
     // A read still held up by a file system that stopped answering runs on a detached thread that
     // only reads: leaving main ends the process and that thread with it, without waiting for it.

@@ -14,6 +14,14 @@ namespace {
 // Changes of more rows than this come as a new list, not row by row.
 constexpr qsizetype rowByRow = 64;
 
+// Room for a few more, which costs no memory until it is used: a list of 100,000 names that a watch
+// adds one to is not moved, nor does it take twice its memory.
+template <typename T> void keepRoom(std::vector<T> &items)
+{
+    if (items.size() == items.capacity())
+        items.reserve(items.size() + items.size() / 8 + 16);
+}
+
 } // namespace
 
 FileListModel::FileListModel(QObject *parent)
@@ -114,8 +122,11 @@ void FileListModel::setFiles(NameTable namesInOrder, bool keepMarks)
     auto names = std::make_shared<NameTable>(std::move(namesInOrder));
     std::vector<int> order(size_t(names->size()));
     std::iota(order.begin(), order.end(), 0);
+    keepRoom(order);
     std::vector<int> rows = listing::matchingIndexes(*names, m_pattern);
+    keepRoom(rows);
     std::vector<char> marks(rows.size(), 0);
+    keepRoom(marks);
     if (keepMarks) {
         // Both lists are in name order, so one walk finds the marked names among the new ones.
         size_t next = 0;
@@ -198,11 +209,14 @@ void FileListModel::addName(const QString &name)
     NameTable &names = ownNames();
     names.append(name);
     const int index = int(names.size() - 1);
+    keepRoom(m_order);
     m_order.insert(m_order.begin() + qsizetype(place), index);
     if (!m_pattern.matches(name))
         return;
     const size_t row = placeIn(m_rows, name);
     const bool marked = takeGone(name);
+    keepRoom(m_rows);
+    keepRoom(m_marks);
     beginInsertRows(QModelIndex(), int(row), int(row));
     m_rows.insert(m_rows.begin() + qsizetype(row), index);
     m_marks.insert(m_marks.begin() + qsizetype(row), char(marked));

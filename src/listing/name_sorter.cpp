@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/name_sorter.h"
 
+#include "listing/sort_key.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -15,6 +17,15 @@ int sortingThreads(qsizetype names)
     constexpr unsigned most = 4;
     const unsigned cores = qMax(1u, std::thread::hardware_concurrency());
     return int(qBound(qsizetype(1), names / namesPerThread, qsizetype(qMin(cores, most))));
+}
+
+using Key = SortKey<quint32>;
+
+std::array<quint64, 2> headOf(QStringView name)
+{
+    Key key;
+    key.setHead(name);
+    return {key.head[0], key.head[1]};
 }
 
 } // namespace
@@ -34,7 +45,7 @@ std::unique_ptr<NameTable> NameSorter::newBlock()
 {
     auto block = std::make_unique<NameTable>();
     // Room for names of a common length, so that the block's text is rarely moved as it fills.
-    constexpr qsizetype commonLength = 24;
+    constexpr qsizetype commonLength = 16;
     block->reserve(blockNames, blockNames * commonLength);
     return block;
 }
@@ -58,10 +69,10 @@ void NameSorter::sortBlocks()
         m_wake.wait(lock, [this] { return m_allIn || !m_waiting.empty(); });
         if (m_waiting.empty())
             return;
-        const std::unique_ptr<NameTable> block = std::move(m_waiting.front());
+        std::unique_ptr<NameTable> block = std::move(m_waiting.front());
         m_waiting.pop_front();
         lock.unlock();
-        takeIn(*block);
+        takeIn(std::move(block));
         lock.lock();
     }
 }
@@ -69,43 +80,32 @@ void NameSorter::sortBlocks()
 void NameSorter::setBounds(const NameTable &block)
 {
     std::vector<Head> heads(size_t(block.size()));
-    Key key;
-    for (qsizetype i = 0; i < block.size(); ++i) {
-        key.setHead(block.at(i));
-        heads[size_t(i)] = {key.head[0], key.head[1]};
-    }
+    for (qsizetype i = 0; i < block.size(); ++i)
+        heads[size_t(i)] = headOf(block.at(i));
     std::sort(heads.begin(), heads.end());
     for (int i = 1; i < bucketCount; ++i)
         m_bounds.push_back(heads[size_t(qsizetype(i) * block.size() / bucketCount)]);
     // Names alike in their whole head share a bucket, so equal bounds make one.
     m_bounds.erase(std::unique(m_bounds.begin(), m_bounds.end()), m_bounds.end());
-    m_buckets.resize(m_bounds.size() + 1);
-    const qsizetype share = block.size() / qsizetype(m_buckets.size()) * 2 + 1;
-    for (Bucket &bucket : m_buckets) {
-        bucket.names.reserve(share, share * 24);
-        bucket.keys.reserve(size_t(share));
-    }
 }
 
-void NameSorter::takeIn(const NameTable &block)
+void NameSorter::takeIn(std::unique_ptr<NameTable> block)
 {
     if (m_buckets.empty()) {
-        if (block.size() >= blockNames)
-            setBounds(block);
-        else
-            m_buckets.resize(1);
+        if (block->size() >= blockNames)
+            setBounds(*block);
+        m_buckets.resize(m_bounds.size() + 1);
+        m_bucketCharacters.resize(m_buckets.size());
     }
-    Key key;
-    for (qsizetype i = 0; i < block.size(); ++i) {
-        const QStringView name = block.at(i);
-        key.setHead(name);
-        const Head head{key.head[0], key.head[1]};
-        Bucket &bucket =
-            m_buckets[size_t(std::upper_bound(m_bounds.begin(), m_bounds.end(), head) - m_bounds.begin())];
-        key.index = int(bucket.names.size());
-        bucket.names.append(name);
-        bucket.keys.push_back(key);
+    const Place first = Place(m_blocks.size()) << blockBits;
+    for (qsizetype i = 0; i < block->size(); ++i) {
+        const QStringView name = block->at(i);
+        const auto bucket =
+            size_t(std::upper_bound(m_bounds.begin(), m_bounds.end(), headOf(name)) - m_bounds.begin());
+        m_buckets[bucket].push_back(first + Place(i));
+        m_bucketCharacters[bucket] += size_t(name.size());
     }
+    m_blocks.push_back(std::move(block));
 }
 
 NameTable NameSorter::sorted()
@@ -118,7 +118,7 @@ NameTable NameSorter::sorted()
     if (m_thread.joinable())
         m_thread.join();
     m_allIn = false;
-    takeIn(*m_block);
+    takeIn(std::move(m_block));
     m_block = newBlock();
 
     // Each bucket's place in the whole: the names and characters of the buckets before it.
@@ -129,8 +129,8 @@ NameTable NameSorter::sorted()
     for (size_t i = 0; i < m_buckets.size(); ++i) {
         firstName[i] = names;
         firstCharacter[i] = characters;
-        names += m_buckets[i].names.size();
-        characters += size_t(m_buckets[i].names.characterCount());
+        names += qsizetype(m_buckets[i].size());
+        characters += m_bucketCharacters[i];
     }
     NameTable table;
     table.resize(names, qsizetype(characters));
@@ -138,19 +138,25 @@ NameTable NameSorter::sorted()
     // The threads take the buckets one at a time, sort each and lay it out at its place.
     std::atomic<size_t> next{0};
     const auto work = [&] {
+        std::vector<Key> keys;
         for (size_t i = next++; i < m_buckets.size(); i = next++) {
-            Bucket &bucket = m_buckets[i];
-            const NameTable &in = bucket.names;
-            std::sort(bucket.keys.begin(), bucket.keys.end(), [&in](const Key &x, const Key &y) {
-                return Key::less(x, in.at(x.index), y, in.at(y.index));
+            std::vector<Place> &bucket = m_buckets[i];
+            keys.resize(bucket.size());
+            for (size_t k = 0; k < bucket.size(); ++k) {
+                keys[k].index = bucket[k];
+                keys[k].setHead(nameAt(bucket[k]));
+            }
+            std::sort(keys.begin(), keys.end(), [this](const Key &x, const Key &y) {
+                return Key::less(x, nameAt(x.index), y, nameAt(y.index));
             });
             qsizetype at = firstName[i];
             size_t start = firstCharacter[i];
-            for (const Key &key : bucket.keys) {
-                const QStringView name = in.at(key.index);
+            for (const Key &key : keys) {
+                const QStringView name = nameAt(key.index);
                 table.put(at++, start, name);
                 start += size_t(name.size());
             }
+            std::vector<Place>().swap(bucket);
         }
     };
     std::vector<std::thread> helpers;
@@ -160,8 +166,10 @@ NameTable NameSorter::sorted()
     for (std::thread &helper : helpers)
         helper.join();
 
+    m_blocks.clear();
     m_bounds.clear();
     m_buckets.clear();
+    m_bucketCharacters.clear();
     return table;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "listing/name_table.h"
-#include "listing/sort_key.h"
 
 #include <QStringView>
 
@@ -17,11 +16,12 @@
 namespace listing {
 
 // Puts names into name order while they are still coming in. A large folder's names come in blocks:
-// the first block shows how the names spread, and gives the bounds of a few hundred buckets, each
-// holding the names between two bounds; a thread of its own puts every block's names into their
-// buckets while the system reads the next one. Once the last name is in, the buckets are sorted each
-// on their own, on a few threads at once, and laid out one after the other. A folder of a few names is
-// sorted at the end alone, without a thread.
+// the first block shows how the names spread and gives the bounds of a few hundred buckets, each for
+// the names between two bounds; a thread of its own notes every block's names in their buckets while
+// the system reads the next block. Once the last name is in, the buckets are sorted each on their own,
+// on a few threads at once, and their names laid out one after the other in a new table. A bucket notes
+// where a name is, not the name, so the names are held twice only while the table is laid out. A folder
+// of a few names is sorted at the end alone, without a thread.
 class NameSorter
 {
 public:
@@ -42,30 +42,32 @@ public:
     NameTable sorted();
 
 private:
-    using Key = SortKey<int>;
     using Head = std::array<quint64, 2>;
+    // A name's block in the high bits, its place in the block in the low ones.
+    using Place = quint32;
 
-    // Names whose keys lie between two bounds, in the order they came, and their keys.
-    struct Bucket
-    {
-        NameTable names;
-        std::vector<Key> keys;
-    };
-
-    static constexpr qsizetype blockNames = 8192;
+    static constexpr int blockBits = 13;
+    static constexpr qsizetype blockNames = qsizetype(1) << blockBits;
     static constexpr int bucketCount = 256;
 
     static std::unique_ptr<NameTable> newBlock();
+    QStringView nameAt(Place place) const
+    {
+        return m_blocks[place >> blockBits]->at(qsizetype(place & (blockNames - 1)));
+    }
     void handOn();
     void sortBlocks();
-    // Puts the block's names into their buckets; the first block sets the buckets' bounds.
-    void takeIn(const NameTable &block);
+    // Notes the block's names in their buckets; the first block sets the buckets' bounds.
+    void takeIn(std::unique_ptr<NameTable> block);
     void setBounds(const NameTable &block);
 
     std::unique_ptr<NameTable> m_block = newBlock();
-    // The bounds and the buckets: only the sorting thread changes them while it runs.
+    // The blocks in the order they were filled, the bounds and the buckets: only the sorting thread
+    // changes them while it runs.
+    std::vector<std::unique_ptr<NameTable>> m_blocks;
     std::vector<Head> m_bounds; // bucket i holds the names whose head lies below bound i and not below i - 1
-    std::vector<Bucket> m_buckets;
+    std::vector<std::vector<Place>> m_buckets;
+    std::vector<size_t> m_bucketCharacters; // of the names in each bucket
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::unique_ptr<NameTable>> m_waiting; // full blocks not taken in yet

@@ -18,7 +18,7 @@ public:
 
     QStringView at(qsizetype index) const
     {
-        const size_t start = m_starts[size_t(index)];
+        const Start start = m_starts[size_t(index)];
         return QStringView(m_text.data() + start, qsizetype(m_starts[size_t(index) + 1] - start));
     }
     QString string(qsizetype index) const { return at(index).toString(); }
@@ -27,8 +27,10 @@ public:
 
     void append(QStringView name)
     {
+        if (m_text.size() + size_t(name.size()) > m_text.capacity() || m_starts.size() == m_starts.capacity())
+            grow(name.size());
         m_text.insert(m_text.end(), name.utf16(), name.utf16() + name.size());
-        m_starts.push_back(m_text.size());
+        m_starts.push_back(Start(m_text.size()));
     }
 
     // Room for that many more names of that many characters in all, so that a large folder's names
@@ -43,10 +45,18 @@ public:
     void put(qsizetype index, size_t start, QStringView name)
     {
         std::copy(name.utf16(), name.utf16() + name.size(), m_text.begin() + qsizetype(start));
-        m_starts[size_t(index) + 1] = start + size_t(name.size());
+        m_starts[size_t(index) + 1] = Start(start + size_t(name.size()));
     }
 
 private:
+    // Where each name starts in the text, and where the last one ends. Four bytes are enough: a table of
+    // 4 Gi characters would take more memory than a list can hold.
+    using Start = quint32;
+
+    // Room for one more name of that length, and an eighth more: a full table of a large folder that a
+    // watch adds a name to does not double.
+    void grow(qsizetype characters);
+
     std::vector<char16_t> m_text;
-    std::vector<size_t> m_starts{0};
+    std::vector<Start> m_starts{0};
 };

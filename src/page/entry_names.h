@@ -20,6 +20,12 @@ public:
         virtual ~Source() = default;
         virtual qsizetype size() const = 0;
         virtual QStringView at(qsizetype index) const = 0;
+        // The names from first on, count of them, into out: many in one call.
+        virtual void views(qsizetype first, qsizetype count, QStringView *out) const
+        {
+            for (qsizetype i = 0; i < count; ++i)
+                out[i] = at(first + i);
+        }
     };
 
     EntryNames() = default;
@@ -30,6 +36,10 @@ public:
     qsizetype size() const { return m_source ? m_source->size() : 0; }
     bool isEmpty() const { return size() == 0; }
     QStringView at(qsizetype index) const { return m_source->at(index); }
+    void views(qsizetype first, qsizetype count, QStringView *out) const
+    {
+        m_source->views(first, count, out);
+    }
 
     // The names at these indexes, in this order.
     EntryNames picked(std::vector<qsizetype> indexes) const;

@@ -54,17 +54,6 @@ void PageWriter::append(QStringView text)
     }
 }
 
-void PageWriter::appendAscii(QLatin1String text)
-{
-    std::memcpy(room(text.size()), text.data(), text.size());
-    m_used += text.size();
-}
-
-void PageWriter::endLine()
-{
-    appendAscii(QLatin1String("\r\n", 2));
-}
-
 char *PageWriter::roomAfterFlush(qsizetype count)
 {
     flush();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
+
 // Writes the page line by line: each line's text in windows-1251 followed by CR LF, nothing else.
 // The first failed write is remembered, so the run can report it instead of claiming success.
 class PageWriter
@@ -23,8 +25,12 @@ public:
     // append() encodes like writeLine; appendAscii() copies text that is plain ASCII as it stands;
     // endLine() ends the line with CR LF.
     void append(QStringView text);
-    void appendAscii(QLatin1String text);
-    void endLine();
+    void appendAscii(QLatin1String text)
+    {
+        std::memcpy(room(text.size()), text.data(), size_t(text.size()));
+        m_used += text.size();
+    }
+    void endLine() { appendAscii(QLatin1String("\r\n", 2)); }
 
     // Hands what is buffered to the device; returns ok().
     bool flush();

@@ -16,6 +16,13 @@ public:
     }
     qsizetype size() const override { return qsizetype(m_indexes.size()); }
     QStringView at(qsizetype index) const override { return m_names->at(m_indexes[size_t(index)]); }
+    void views(qsizetype first, qsizetype count, QStringView *out) const override
+    {
+        const NameTable &names = *m_names;
+        const int *indexes = m_indexes.data() + first;
+        for (qsizetype i = 0; i < count; ++i)
+            out[i] = names.at(indexes[i]);
+    }
 
 private:
     std::shared_ptr<const NameTable> m_names;
