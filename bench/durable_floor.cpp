@@ -3,7 +3,7 @@
 // it that cannot be a link or an existing file, write the bytes at once, sync them, rename the file
 // over the page's name and sync the folder. With --read-folder it first reads the folder's entries
 // once, as a program that lists the folder before it writes must. The bytes are made before the clock
-// starts; the time between is printed as "floor ns=...", and the process's own wall time is the
+// starts; the time between is printed as "floor_ns=...", and the process's own wall time is the
 // caller's to take.
 #include <cerrno>
 #include <cstdio>
@@ -104,6 +104,6 @@ int main(int argc, char **argv)
         fail("fsync of the folder");
     const long long end = nowNs();
     close(folder);
-    std::printf("floor ns=%lld entries=%ld\n", end - start, entries);
+    std::printf("floor_ns=%lld entries=%ld\n", end - start, entries);
     return 0;
 }

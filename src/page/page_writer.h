@@ -41,6 +41,9 @@ public:
     // The device's reason for the first failure, empty while ok().
     QString errorString() const { return m_error; }
 
+    // The device's reason for a write that failed, in words of its own where the device gives none.
+    static QString failureOf(const QIODevice &device);
+
 private:
     // Room for count more bytes at the end of the buffer, handing the buffer on first when it is full.
     char *room(qsizetype count)

@@ -6,6 +6,7 @@
 #include "page/written_by_orvanta.h"
 #include "platform/atomic_page_file.h"
 #include "run/page_plan.h"
+#include "run/page_text_pipe.h"
 
 #include <QIODevice>
 
@@ -25,9 +26,10 @@ QString writePage(QIODevice &device, const PageJob &job)
 
 StoreOutcome FilePageStore::store(const PageJob &job)
 {
+    PageTextPipe text(job);
     // A temporary file that an earlier run left is removed only when it begins with our page head.
     const QString failure = platform::storeFileAtomically(
-        job.targetPath, [&job](QIODevice &device) { return writePage(device, job); },
+        job.targetPath, [&text](QIODevice &device) { return text.writeInto(device); },
         platform::Leftovers{startsWithPageHead, job.leftoverCandidates});
     return {failure.isEmpty() ? job.targetPath : QString(), failure};
 }

@@ -7,10 +7,11 @@
 
 #include <QEventLoop>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
-#include <optional>
 
 namespace run {
 
@@ -30,6 +31,22 @@ Stores &stores()
     return all;
 }
 
+StoreOutcome countedStore(PageStore &store, const PageJob &job)
+{
+    Stores &all = stores();
+    {
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        ++all.running;
+    }
+    StoreOutcome outcome = store.store(job);
+    {
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        --all.running;
+    }
+    all.ended.notify_all();
+    return outcome;
+}
+
 // What became of a work run aside: its result, unless the program was asked to quit before it ended
 // and it was not waited for.
 template <typename Result> struct Aside
@@ -39,8 +56,9 @@ template <typename Result> struct Aside
 };
 
 // Runs the work on a thread of its own while this thread handles its events. Only the program quitting
-// ends the event loop before the work does; a work that must end is then waited for all the same.
-template <typename Result> Aside<Result> aside(std::function<Result()> work, bool waitWhenQuitting)
+// ends the event loop before the work does; the work is then waited for when mustWait() says so.
+template <typename Result>
+Aside<Result> aside(std::function<Result()> work, const std::function<bool()> &mustWait)
 {
     QEventLoop loop;
     Aside<Result> done;
@@ -52,46 +70,65 @@ template <typename Result> Aside<Result> aside(std::function<Result()> work, boo
     loop.exec();
     if (!done.result) {
         done.quitting = true;
-        if (waitWhenQuitting)
+        if (mustWait())
             step.wait();
     }
     return done;
 }
 
+// Where a step of look-ups and a store stands, for the program quitting meanwhile: the step is either
+// still looking, and then left alone and never stores, or storing, and then waited for.
+enum Phase
+{
+    LookingUp,
+    Storing,
+    LeftAlone
+};
+
+struct Step
+{
+    PagePlan plan;
+    std::optional<StoreOutcome> stored;
+};
+
+bool storesAtOnce(const PagePlan &plan)
+{
+    return plan.mayStore() && !plan.replacesForeignFile && (plan.goneKnown || plan.goneEntries.isEmpty());
+}
+
 } // namespace
 
-bool RunWorker::lookUp(PagePlan &plan, std::shared_ptr<FolderLookups> folder)
+RunWorker::LookedUp RunWorker::lookUpAndStore(PagePlan &plan, std::shared_ptr<FolderLookups> folder,
+                                              PageStore &store)
 {
-    Aside<PagePlan> looked = aside<PagePlan>(
-        [plan, folder = std::move(folder)]() mutable {
+    const auto phase = std::make_shared<std::atomic<int>>(LookingUp);
+    Aside<Step> done = aside<Step>(
+        [plan, folder = std::move(folder), &store, phase]() mutable {
             run::lookUp(plan, *folder);
-            return plan;
+            Step step;
+            int looking = LookingUp;
+            if (storesAtOnce(plan) && phase->compare_exchange_strong(looking, Storing))
+                step.stored = countedStore(store, plan.job);
+            step.plan = std::move(plan);
+            return step;
         },
-        false);
-    if (!looked.result)
-        return false;
-    plan = std::move(*looked.result);
-    return true;
+        [phase] {
+            int looking = LookingUp;
+            return !phase->compare_exchange_strong(looking, LeftAlone);
+        });
+    LookedUp looked;
+    looked.quitting = done.quitting;
+    if (done.result) {
+        plan = std::move(done.result->plan);
+        looked.stored = std::move(done.result->stored);
+    }
+    return looked;
 }
 
 StoreOutcome RunWorker::store(PageStore &store, const PageJob &job, bool *quitting)
 {
-    Stores &all = stores();
-    {
-        const std::lock_guard<std::mutex> lock(all.mutex);
-        ++all.running;
-    }
-    Aside<StoreOutcome> stored = aside<StoreOutcome>(
-        [&store, &job, &all] {
-            StoreOutcome outcome = store.store(job);
-            {
-                const std::lock_guard<std::mutex> lock(all.mutex);
-                --all.running;
-            }
-            all.ended.notify_all();
-            return outcome;
-        },
-        true);
+    Aside<StoreOutcome> stored =
+        aside<StoreOutcome>([&store, &job] { return countedStore(store, job); }, [] { return true; });
     if (quitting)
         *quitting = stored.quitting;
     return *stored.result;

@@ -4,6 +4,7 @@
 #include "run/page_store.h"
 
 #include <memory>
+#include <optional>
 
 namespace run {
 
@@ -15,14 +16,23 @@ struct PagePlan;
 // the folder and the store. Meanwhile the caller's thread handles its events in an event loop of its
 // own (a window goes on painting, its timers tick), and each call returns once its step is done, so the
 // run reads as one sequence of steps. Should the program be asked to quit meanwhile, that loop ends:
-// look-ups are then left to end alone and the run stops, but a store is waited for, since a page store
-// once started always finishes, and storesInProgress() tells a program that is ending of any still
-// going, on whatever thread.
+// look-ups are then left to end alone and nothing is stored, but a store under way is waited for,
+// since a page store once started always finishes. storesInProgress() tells a program that is ending
+// of a store still going, on whatever thread.
 class RunWorker
 {
 public:
-    // The plan's look-ups (lookUp) on a thread of their own; false when the program quits first.
-    static bool lookUp(PagePlan &plan, std::shared_ptr<FolderLookups> folder);
+    // What the look-ups came to.
+    struct LookedUp
+    {
+        bool quitting = false;                   // the program was asked to quit meanwhile
+        std::optional<StoreOutcome> stored = {}; // the store's outcome where the step stored the job
+    };
+
+    // The plan's look-ups (lookUp) on a thread of their own; and where the plan may then be stored
+    // without a word from the user (no file that Orvanta did not write in the way, no marked file
+    // found gone by them), the store on that thread right after, without a second trip.
+    static LookedUp lookUpAndStore(PagePlan &plan, std::shared_ptr<FolderLookups> folder, PageStore &store);
 
     // Stores the job through the store. quitting, where given, tells whether the program was asked to
     // quit while the store went on.

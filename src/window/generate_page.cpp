@@ -68,27 +68,41 @@ bool GeneratePage(PageOptions &options, PageRunWindow &window, const PageRunServ
     if (!plan.listPattern.isEmpty())
         window.setListPattern(plan.listPattern);
 
-    if (!run::RunWorker::lookUp(plan, services.folder))
+    // Which marked files are gone: told before anything is written, from the list where it follows its
+    // folder, or else from the look into it. False when nothing is to be written.
+    const auto tellGone = [&] {
+        const QString gone = run::goneEntriesText(plan);
+        if (plan.allMarkedGone()) {
+            busy.release();
+            boxes.warning(title, gone);
+            return false;
+        }
+        if (!gone.isEmpty())
+            boxes.warning(title, gone);
+        return true;
+    };
+    if (plan.goneKnown && !tellGone())
         return false;
-    const QString gone = run::goneEntriesText(plan);
-    if (plan.allMarkedGone()) {
-        busy.release();
-        boxes.warning(title, gone);
+
+    // The look into the folder and at the target, and the store where it needs no word of the user.
+    run::RunWorker::LookedUp looked = run::RunWorker::lookUpAndStore(plan, services.folder, services.store);
+    if (looked.quitting && !looked.stored)
         return false;
-    }
-    if (!gone.isEmpty())
-        boxes.warning(title, gone);
+    if (!plan.goneKnown && !tellGone())
+        return false;
 
     const QString &target = plan.job.targetPath;
-    if (plan.replacesForeignFile) {
-        busy.release();
-        if (!boxes.question(title, run::replaceForeignFileQuestion(target)))
-            return false;
-        busy.hold();
+    bool quitting = looked.quitting;
+    if (!looked.stored) {
+        if (plan.replacesForeignFile) {
+            busy.release();
+            if (!boxes.question(title, run::replaceForeignFileQuestion(target)))
+                return false;
+            busy.hold();
+        }
+        looked.stored = run::RunWorker::store(services.store, plan.job, &quitting);
     }
-
-    bool quitting = false;
-    const run::StoreOutcome outcome = run::RunWorker::store(services.store, plan.job, &quitting);
+    const run::StoreOutcome &outcome = *looked.stored;
     // The names were the list's own: the list need not keep them for the run any longer.
     plan.job.entries = EntryNames();
     busy.release();
