@@ -5,6 +5,8 @@
 #include "listing/folder_watch.h"
 #include "listing/name_order.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -168,8 +170,10 @@ void FileListModel::applyChanges(const listing::FolderChanges &changes)
             rows += m_pattern.matches(name) ? 1 : 0;
         }
     }
+    // A name that went and came again is added after it is removed.
+    const QSet<QString> going(removed.cbegin(), removed.cend());
     for (const QString &name : changes.added) {
-        if (!holds(name)) {
+        if (!holds(name) || going.contains(name)) {
             added.append(name);
             rows += m_pattern.matches(name) ? 1 : 0;
         }

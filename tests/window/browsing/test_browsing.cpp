@@ -62,6 +62,7 @@ private slots:
     void folderChangeClearsMarks();
     void readFillsListFromEventLoop_data();
     void readFillsListFromEventLoop();
+    void watchThatRunsOverReadsAgain();
     void latestFolderWins();
     void clickTogglesOneMark();
     void spaceTogglesCurrentItem();
@@ -327,6 +328,38 @@ void TestBrowsing::readFillsListFromEventLoop()
     }
     QTRY_COMPARE(list.model()->rowCount(), 9);
     QCOMPARE(list.markedItems(), QStringList{QStringLiteral("IMG.JPG")});
+}
+
+// More changes than the system keeps notices of, while the window is busy: the watch is lost, and the
+// list reads its folder again, with the marks kept.
+void TestBrowsing::watchThatRunsOverReadsAgain()
+{
+    QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+    if (!limit.open(QIODevice::ReadOnly))
+        QSKIP("the system does not tell how many notices it keeps");
+    const int kept = limit.readAll().trimmed().toInt();
+    if (kept <= 0 || kept > 100000)
+        QSKIP("the system keeps too many notices to run over them here");
+
+    const auto reader = std::make_shared<CountingFolderReader>(true);
+    FileList list;
+    list.setFolderReader(reader);
+    list.setPattern(QStringLiteral("*.jpg;*.png"));
+    list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
+    QVERIFY(list.followsFolder());
+    list.markAll();
+    const QStringList marked = list.markedItems();
+    const int before = list.count();
+
+    // The window handles no event meanwhile.
+    for (int i = 0; i < kept + 5000; ++i)
+        m_dir->createFile(QStringLiteral("files/p%1.png").arg(i));
+    QTRY_VERIFY_WITH_TIMEOUT(reader->fileReads() >= 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(list.count(), before + kept + 5000, 10000);
+    QTRY_VERIFY(list.followsFolder());
+    for (const QString &name : marked)
+        QVERIFY2(list.markedItems().contains(name), qPrintable(name));
 }
 
 void TestBrowsing::latestFolderWins()
