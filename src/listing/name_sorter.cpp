@@ -41,12 +41,12 @@ NameSorter::~NameSorter()
         m_thread.join();
 }
 
-std::unique_ptr<NameTable> NameSorter::newBlock()
+std::unique_ptr<NameTable> NameSorter::newBlock(qsizetype names)
 {
     auto block = std::make_unique<NameTable>();
     // Room for names of a common length, so that the block's text is rarely moved as it fills.
     constexpr qsizetype commonLength = 16;
-    block->reserve(blockNames, blockNames * commonLength);
+    block->reserve(names, names * commonLength);
     return block;
 }
 
@@ -59,7 +59,8 @@ void NameSorter::handOn()
     m_wake.notify_one();
     if (!m_thread.joinable())
         m_thread = std::thread([this] { sortBlocks(); });
-    m_block = newBlock();
+    // The folder is large: each block fills whole from now on.
+    m_block = newBlock(blockNames);
 }
 
 void NameSorter::sortBlocks()
@@ -119,7 +120,7 @@ NameTable NameSorter::sorted()
         m_thread.join();
     m_allIn = false;
     takeIn(std::move(m_block));
-    m_block = newBlock();
+    m_block = newBlock(firstNames);
 
     // Each bucket's place in the whole: the names and characters of the buckets before it.
     std::vector<qsizetype> firstName(m_buckets.size());

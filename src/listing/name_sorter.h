@@ -50,7 +50,10 @@ private:
     static constexpr qsizetype blockNames = qsizetype(1) << blockBits;
     static constexpr int bucketCount = 256;
 
-    static std::unique_ptr<NameTable> newBlock();
+    // The room the first block starts with: most folders are small.
+    static constexpr qsizetype firstNames = 256;
+
+    static std::unique_ptr<NameTable> newBlock(qsizetype names);
     QStringView nameAt(Place place) const
     {
         return m_blocks[place >> blockBits]->at(qsizetype(place & (blockNames - 1)));
@@ -61,7 +64,7 @@ private:
     void takeIn(std::unique_ptr<NameTable> block);
     void setBounds(const NameTable &block);
 
-    std::unique_ptr<NameTable> m_block = newBlock();
+    std::unique_ptr<NameTable> m_block = newBlock(firstNames);
     // The blocks in the order they were filled, the bounds and the buckets: only the sorting thread
     // changes them while it runs.
     std::vector<std::unique_ptr<NameTable>> m_blocks;

@@ -16,9 +16,3 @@ void NameTable::resize(qsizetype count, qsizetype characters)
     m_text.resize(size_t(characters));
     m_starts.assign(size_t(count) + 1, 0);
 }
-
-void NameTable::grow(qsizetype characters)
-{
-    m_text.reserve(m_text.size() + size_t(characters) + m_text.size() / 8 + 256);
-    m_starts.reserve(m_starts.size() + m_starts.size() / 8 + 16);
-}

@@ -27,8 +27,6 @@ public:
 
     void append(QStringView name)
     {
-        if (m_text.size() + size_t(name.size()) > m_text.capacity() || m_starts.size() == m_starts.capacity())
-            grow(name.size());
         m_text.insert(m_text.end(), name.utf16(), name.utf16() + name.size());
         m_starts.push_back(Start(m_text.size()));
     }
@@ -52,10 +50,6 @@ private:
     // Where each name starts in the text, and where the last one ends. Four bytes are enough: a table of
     // 4 Gi characters would take more memory than a list can hold.
     using Start = quint32;
-
-    // Room for one more name of that length, and an eighth more: a full table of a large folder that a
-    // watch adds a name to does not double.
-    void grow(qsizetype characters);
 
     std::vector<char16_t> m_text;
     std::vector<Start> m_starts{0};
