@@ -15,6 +15,9 @@ namespace {
 // Files made, removed or renamed; a folder's own changes are not in the file list.
 constexpr DWORD watched = FILE_NOTIFY_CHANGE_FILE_NAME;
 constexpr DWORD bufferBytes = 64 * 1024;
+// The system tells nothing of the watched folder itself going: while nothing comes, the watch looks
+// this often whether the folder is still there.
+constexpr DWORD folderLook = 1000;
 
 class DirectoryNotices : public FolderNotices
 {
@@ -53,18 +56,25 @@ public:
         if (!m_asking)
             return Waited::Lost;
         const HANDLE waits[2] = {m_wake, m_done};
-        const DWORD woken = WaitForMultipleObjects(2, waits, FALSE, msecs < 0 ? INFINITE : DWORD(msecs));
+        const DWORD woken = WaitForMultipleObjects(2, waits, FALSE, msecs < 0 ? folderLook : DWORD(msecs));
         if (woken == WAIT_OBJECT_0)
             return Waited::Interrupted;
         if (woken == WAIT_TIMEOUT)
-            return Waited::TimedOut;
+            return msecs < 0 && folderWent() ? Waited::Lost : Waited::TimedOut;
         if (woken != WAIT_OBJECT_0 + 1)
             return Waited::Lost;
         DWORD got = 0;
         m_asking = false;
-        // No bytes: more changes came than the buffer holds. A failure: the folder went or its share
-        // was lost.
-        if (!GetOverlappedResult(m_directory, &m_overlapped, &got, FALSE) || got == 0)
+        if (!GetOverlappedResult(m_directory, &m_overlapped, &got, FALSE)) {
+            // The first request was made on the thread that read the folder, and ends with it; the
+            // changes since stay with the open folder, and the next request gets them.
+            if (GetLastError() == ERROR_OPERATION_ABORTED)
+                return ask() ? Waited::TimedOut : Waited::Lost;
+            // The folder went or its share was lost.
+            return Waited::Lost;
+        }
+        // No bytes: more changes came than the buffer holds.
+        if (got == 0)
             return Waited::Lost;
         for (DWORD offset = 0;;) {
             const auto *info = reinterpret_cast<const FILE_NOTIFY_INFORMATION *>(m_buffer + offset);
@@ -99,6 +109,17 @@ public:
     }
 
 private:
+    // Whether the folder was removed (it goes only once the last handle to it closes, ours too) or
+    // moved away from its path.
+    bool folderWent() const
+    {
+        FILE_STANDARD_INFO info{};
+        if (GetFileInformationByHandleEx(m_directory, FileStandardInfo, &info, sizeof(info)) &&
+            info.DeletePending)
+            return true;
+        return !QFileInfo(m_folder).isDir();
+    }
+
     QString m_folder;
     HANDLE m_directory;
     HANDLE m_done;

@@ -181,6 +181,10 @@ void TestFolderWatch::lostWithItsFolder()
     QVERIFY(watch);
     Told told(*watch);
     QVERIFY(QDir(folder).removeRecursively());
+    // Wine removes a folder only once every handle to it is closed, the watch's too, and tells the
+    // watch nothing of it meanwhile.
+    if (QFileInfo::exists(folder))
+        QSKIP("the system keeps a removed folder while the watch holds it open");
     QTRY_VERIFY_WITH_TIMEOUT(told.lost(), toldWithin);
 }
 

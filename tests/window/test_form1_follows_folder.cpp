@@ -174,7 +174,7 @@ void TestForm1FollowsFolder::leftoversAreKnownFromTheList()
 {
     TestFolder folder;
     folder.createFiles({QStringLiteral("a.jpg")});
-    const QString ours = folder.createFile(QStringLiteral(".orvanta-a1B2c3"), earlierOrvantaPage().left(300));
+    const QString ours = folder.createFile(QStringLiteral(".orvanta-a1b2c3"), earlierOrvantaPage().left(300));
     const QString users = folder.createFile(QStringLiteral(".orvanta-notes1"), "data\n");
     QVERIFY(makeOld(ours) && makeOld(users));
     Window window(folder.path(), true);
@@ -186,7 +186,7 @@ void TestForm1FollowsFolder::leftoversAreKnownFromTheList()
     const std::optional<QStringList> candidates = window.store->jobs().first().leftoverCandidates;
     QVERIFY(candidates);
     QCOMPARE(*candidates,
-             (QStringList{QStringLiteral(".orvanta-a1B2c3"), QStringLiteral(".orvanta-notes1")}));
+             (QStringList{QStringLiteral(".orvanta-a1b2c3"), QStringLiteral(".orvanta-notes1")}));
     QVERIFY(!QFile::exists(ours));
     QCOMPARE(readAll(users), QByteArray("data\n"));
 }
