@@ -2,6 +2,7 @@
 #include "cli/options_file.h"
 
 #include "cli/command_line.h"
+#include "listing/shown_name.h"
 #include "page/file_types.h"
 #include "page/page_option_fields.h"
 #include "page/page_options_json.h"
@@ -38,16 +39,17 @@ QString expected(FieldKind kind)
 
 QString readOptionsFile(const QString &path, cli::CommandLine &line)
 {
+    const QString shown = listing::shownName(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("не удалось прочитать «%1»: %2").arg(path, file.errorString());
+        return QStringLiteral("не удалось прочитать «%1»: %2").arg(shown, file.errorString());
     if (file.size() > largestOptionsFile)
-        return QStringLiteral("«%1» больше %2 МБ").arg(path).arg(largestOptionsFile / (1024 * 1024));
+        return QStringLiteral("«%1» больше %2 МБ").arg(shown).arg(largestOptionsFile / (1024 * 1024));
     const QByteArray data = file.read(largestOptionsFile + 1);
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("не удалось прочитать «%1»: %2").arg(path, file.errorString());
+        return QStringLiteral("не удалось прочитать «%1»: %2").arg(shown, file.errorString());
     if (data.size() > largestOptionsFile)
-        return QStringLiteral("«%1» больше %2 МБ").arg(path).arg(largestOptionsFile / (1024 * 1024));
+        return QStringLiteral("«%1» больше %2 МБ").arg(shown).arg(largestOptionsFile / (1024 * 1024));
 
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(data, &parseError);
@@ -56,19 +58,20 @@ QString readOptionsFile(const QString &path, cli::CommandLine &line)
     const bool objectStart = data.trimmed().startsWith('{');
     if (parseError.error != QJsonParseError::NoError && objectStart)
         return QStringLiteral("«%1» не JSON: %2 (байт %3)")
-            .arg(path, parseError.errorString())
+            .arg(shown, parseError.errorString())
             .arg(parseError.offset);
     if (!objectStart || !json.isObject())
-        return QStringLiteral("в «%1» не объект JSON: нужна запись {\"ключ\": значение, ...}").arg(path);
+        return QStringLiteral("в «%1» не объект JSON: нужна запись {\"ключ\": значение, ...}").arg(shown);
 
     const QJsonObject object = json.object();
     PageOptions options = line.options;
     PageOptionsJsonError error;
     if (!readPageOptionsJson(object, options, error)) {
         if (error.reason == PageOptionsJsonError::UnknownKey)
-            return QStringLiteral("в «%1» неизвестный ключ «%2»").arg(path, error.key.left(200));
+            return QStringLiteral("в «%1» неизвестный ключ «%2»")
+                .arg(shown, listing::shownName(error.key.left(200)));
         return QStringLiteral("в «%1» у ключа «%2» значение не того вида: нужно %3")
-            .arg(path, error.key, expected(findPageOptionField(error.key)->kind));
+            .arg(shown, listing::shownName(error.key), expected(findPageOptionField(error.key)->kind));
     }
     line.options = options;
     if (object.contains(QLatin1String("folder")))

@@ -9,6 +9,7 @@
 #include "listing/folder_entries.h"
 #include "listing/folder_listing.h"
 #include "listing/left_out_names.h"
+#include "listing/shown_name.h"
 #include "page/file_types.h"
 #include "platform/clock.h"
 #include "platform/exit_code.h"
@@ -98,12 +99,14 @@ int PageRun::runTree()
         const listing::FolderEntries entries =
             listing::readFolderEntries(folder, listing::EntryKinds::Folders);
         for (const QByteArray &name : entries.foldersLeftOut) {
+            const QByteArray path = QFile::encodeName(run::pathInFolder(folder, QString())) + name;
             m_console.message(QStringLiteral("папка «%1» пропущена: её имя не в кодировке UTF-8")
-                                  .arg(run::pathInFolder(folder, listing::readableName(name))));
+                                  .arg(listing::shownName(QByteArrayView(path))));
             ++m_failed;
         }
         for (const FolderWalk::Skipped &skipped : walk.enter(folder, entries.folders)) {
-            m_console.message(QStringLiteral("папка «%1» пропущена: %2").arg(skipped.path, skipped.reason));
+            m_console.message(QStringLiteral("папка «%1» пропущена: %2")
+                                  .arg(listing::shownName(skipped.path), skipped.reason));
             ++m_failed;
         }
         m_foldersFound = walk.found();
@@ -143,7 +146,8 @@ PageRun::Outcome PageRun::writeFolder(const QString &folder)
     const QString pattern = listPattern(m_line.options.fileType);
     const listing::FolderListing listed = listing::listFolder(folder, pattern);
     if (!listed.readable)
-        return failed(QStringLiteral("не удалось прочитать папку «%1»: %2").arg(folder, listed.failure));
+        return failed(QStringLiteral("не удалось прочитать папку «%1»: %2")
+                          .arg(listing::shownName(folder), listed.failure));
     if (!listed.leftOut.isEmpty())
         m_console.message(listing::leftOutMessage(folder, listed.leftOut));
 
@@ -152,7 +156,7 @@ PageRun::Outcome PageRun::writeFolder(const QString &folder)
         for (const QString &name : unlisted)
             m_console.message(
                 QStringLiteral("файла «%1» нет в списке папки «%2» (шаблон «%3»); страница не записана")
-                    .arg(name, folder, pattern));
+                    .arg(listing::shownName(name), listing::shownName(folder), pattern));
         return Outcome::BadName;
     }
 
@@ -173,9 +177,9 @@ PageRun::Outcome PageRun::listPage(const run::PagePlan &plan)
         return failed(
             QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta; заменить его можно "
                            "с --force.")
-                .arg(target));
+                .arg(listing::shownName(target)));
     Console::writeOut(QString::number(plan.job.options.selectedEntries.size()).toUtf8() + '\t' +
-                      target.toUtf8() + '\n');
+                      listing::shownName(target).toUtf8() + '\n');
     ++m_written;
     return Outcome::Written;
 }
