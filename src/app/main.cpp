@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "app/command_line.h"
+#include "app/console_output.h"
 #include "app/start_folder.h"
 #include "build_config.h"
 #include "platform/gui/desktop_shell.h"
@@ -18,29 +19,20 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     // QApplication needs a display, so --help and --version are answered before it exists. Qt's own
     // options (-platform and the like) are only known to QApplication, which takes them out.
     const CommandLine early(argc, argv);
     if (early.helpAsked() || early.versionAsked()) {
-        print(stdout, early.helpAsked() ? CommandLine::helpText() : CommandLine::versionText());
+        printToConsole(stdout, early.helpAsked() ? CommandLine::helpText() : CommandLine::versionText());
         return 0;
     }
 
     QApplication app(argc, argv);
     const CommandLine commandLine(QApplication::arguments());
     if (!commandLine.error().isEmpty()) {
-        print(stderr, QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
+        printToConsole(stderr, QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
         return CommandLine::usageExitCode;
     }
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
