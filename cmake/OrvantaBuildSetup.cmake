@@ -2,7 +2,8 @@
 # cmake -DSETTINGS=... -DTREE=... -DVERSION=... -DVERSION_QUAD=... -DSETUP=... -P OrvantaBuildSetup.cmake:
 # builds the setup program SETUP that installs the folder TREE as VERSION (major.minor.revision, and
 # VERSION_QUAD with a fourth number for the version resource). SETTINGS, written by
-# OrvantaWindowsSetup.cmake, names makensis, the script and what the setup says of the maker.
+# OrvantaWindowsSetup.cmake, names makensis, the script and what the setup says of the maker;
+# COMPRESSOR, where given, is makensis's SetCompressor instead of its solid LZMA.
 #
 # Beside SETUP it writes the setup's two lists of TREE: the File commands that put each file in the same
 # place under $INSTDIR, and a Delete for each of those files with an RMDir for each folder, the deepest
@@ -55,13 +56,17 @@ file(MAKE_DIRECTORY "${lists}")
 file(WRITE "${lists}/install.nsh" "${install}")
 file(WRITE "${lists}/uninstall.nsh" "${uninstall}")
 
+set(compressor)
+if(COMPRESSOR)
+    set(compressor "-DCOMPRESSOR=${COMPRESSOR}")
+endif()
 # makensis reads its command line in the locale's character set: UTF-8 here, for the copyright's signs.
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 "${MAKENSIS}" -V2 -WX
             "-DVERSION=${VERSION}" "-DVERSION_QUAD=${VERSION_QUAD}" "-DCOMPANY=${COMPANY}"
             "-DCOPYRIGHT=${COPYRIGHT}" "-DWEB_ADDRESS=${WEB_ADDRESS}" "-DICON=${ICON}"
             "-DINSTALL_FILES=${lists}/install.nsh" "-DUNINSTALL_FILES=${lists}/uninstall.nsh"
-            "-DOUTFILE=${SETUP}" "${SCRIPT}"
+            "-DOUTFILE=${SETUP}" ${compressor} "${SCRIPT}"
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "makensis could not build ${SETUP}")
