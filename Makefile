@@ -211,9 +211,10 @@ windows: windows-qt
 test-windows: windows
 	cd $(WINDOWS_DIR) && $(CTEST) --output-on-failure -j $(JOBS)
 
-# The README's picture of the window on Windows, under Wine on Xvfb.
+# The README's pictures of the window on Windows, under Wine on Xvfb: at 100 % and at 150 % scaling.
 screenshot-windows: windows
 	tools/windows/screenshot.sh $(WINDOWS_DIR) docs/screenshot-windows.png
+	tools/windows/screenshot.sh $(WINDOWS_DIR) docs/screenshot-windows-150.png 144
 
 # Shows the windows-1251 expected pages as text in git diff (the driver of .gitattributes).
 dev-setup:
