@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const CommandLine commandLine(QApplication::arguments());
     if (!commandLine.error().isEmpty()) {
-        printToConsole(stderr, QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
+        printToConsole(stderr,
+                       QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
         return CommandLine::usageExitCode;
     }
     QApplication::setApplicationName(QStringLiteral("Orvanta"));

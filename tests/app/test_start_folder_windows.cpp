@@ -96,7 +96,8 @@ void TestStartFolderWindows::findsAFolderOnAShare()
     const QString prefix = qEnvironmentVariable("WINEPREFIX");
     if (prefix.isEmpty())
         QSKIP("a share of a server is needed: this runs under Wine");
-    const QString shareFolder = QStringLiteral("Z:") + prefix + QStringLiteral("/dosdevices/unc/orvanta-test");
+    const QString shareFolder =
+        QStringLiteral("Z:") + prefix + QStringLiteral("/dosdevices/unc/orvanta-test");
     QVERIFY(QDir().mkpath(shareFolder + QStringLiteral("/share/Мои фото")));
     const auto removeShare = qScopeGuard([&shareFolder] { QDir(shareFolder).removeRecursively(); });
 

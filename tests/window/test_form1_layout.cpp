@@ -272,10 +272,10 @@ void TestForm1Layout::captionsFit_data()
         "Check15",  "Check1",  "Label5",  "Check2",  "Check6",  "Check3",  "Check10", "Check5",   "Label7",
         "Label8",   "Check8",  "Check7",  "Check4",  "Check13", "Check9",  "Check12", "Check11",  "Check14",
         "Label1",   "Label2",  "Label3",  "Label16", "Label9",  "Label10", "Label15", "Label13",  "Label17",
-        "Label4",   "Label14", "Label12", "Label11", "Label6",  "Text2",   "Text3",   "Text4",    "Text1",
-        "Drive1"};
+        "Label4",   "Label14", "Label12", "Label11", "Label6",  "Text2",   "Text3",   "Text4",    "Text1"};
     for (const char *name : names)
         QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::newRow("Drive1") << QStringLiteral("Drive1");
 }
 
 void TestForm1Layout::captionsFit()
@@ -322,7 +322,8 @@ void TestForm1Layout::captionsFit()
         option.initFrom(combo);
         option.rect = combo->rect();
         option.currentText = text;
-        room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        room =
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         text = edit->text();
         QVERIFY2(metrics.height() <= edit->height(), "the text is cut off at the top or the bottom");

@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
         std::cerr << "run_command_line: no command line in " << argv[1] << '\n';
         return notStarted;
     }
-    std::wstring command(size_t(MultiByteToWideChar(CP_UTF8, 0, line.data(), int(line.size()), nullptr, 0)), L'\0');
+    std::wstring command(size_t(MultiByteToWideChar(CP_UTF8, 0, line.data(), int(line.size()), nullptr, 0)),
+                         L'\0');
     MultiByteToWideChar(CP_UTF8, 0, line.data(), int(line.size()), command.data(), int(command.size()));
 
     STARTUPINFOW startup{};

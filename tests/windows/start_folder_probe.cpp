@@ -49,11 +49,13 @@ private:
             return;
         m_timer.stop();
         // The folder list's entries keep their full path in the first role after Qt's own.
-        const QString folder =
-            folders && folders->currentItem() ? folders->currentItem()->data(Qt::UserRole + 1).toString() : QString();
+        const QString folder = folders && folders->currentItem()
+                                   ? folders->currentItem()->data(Qt::UserRole + 1).toString()
+                                   : QString();
         QFile report(m_file);
         if (report.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            report.write(QStringLiteral("Dir1=%1\nFile1=%2\n").arg(folder, names.join(QLatin1Char('|'))).toUtf8());
+            report.write(
+                QStringLiteral("Dir1=%1\nFile1=%2\n").arg(folder, names.join(QLatin1Char('|'))).toUtf8());
         report.close();
         QCoreApplication::quit();
     }
