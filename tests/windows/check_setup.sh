@@ -45,7 +45,7 @@ fail() {
     status=1
 }
 step() {
-    printf '--- %s\n' "$*"
+    printf '%s\n' "--- $*"
 }
 
 win cmd /c exit 0 >/dev/null 2>&1
