@@ -25,7 +25,9 @@ int main(int argc, char *argv[])
     // options (-platform and the like) are only known to QApplication, which takes them out.
     const CommandLine early(argc, argv);
     if (early.helpAsked() || early.versionAsked()) {
-        printToConsole(stdout, early.helpAsked() ? CommandLine::helpText() : CommandLine::versionText());
+        const QString startFolder = QDir::toNativeSeparators(platform::SystemDrives::startFolder());
+        printToConsole(stdout,
+                       early.helpAsked() ? CommandLine::helpText(startFolder) : CommandLine::versionText());
         return 0;
     }
 
