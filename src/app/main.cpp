@@ -3,6 +3,7 @@
 #include "app/console_output.h"
 #include "app/start_folder.h"
 #include "build_config.h"
+#include "platform/exit_code.h"
 #include "platform/gui/desktop_shell.h"
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
@@ -23,20 +24,20 @@ int main(int argc, char *argv[])
 {
     // QApplication needs a display, so --help and --version are answered before it exists. Qt's own
     // options (-platform and the like) are only known to QApplication, which takes them out.
-    const CommandLine early(argc, argv);
+    const app::CommandLine early(argc, argv);
     if (early.helpAsked() || early.versionAsked()) {
         const QString startFolder = QDir::toNativeSeparators(platform::SystemDrives::startFolder());
-        printToConsole(stdout,
-                       early.helpAsked() ? CommandLine::helpText(startFolder) : CommandLine::versionText());
+        printToConsole(stdout, early.helpAsked() ? app::CommandLine::helpText(startFolder)
+                                                 : app::CommandLine::versionText());
         return 0;
     }
 
     QApplication app(argc, argv);
-    const CommandLine commandLine(QApplication::arguments());
+    const app::CommandLine commandLine(QApplication::arguments());
     if (!commandLine.error().isEmpty()) {
         printToConsole(stderr,
                        QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
-        return CommandLine::usageExitCode;
+        return platform::usageErrorExitCode;
     }
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setDesktopFileName(QString::fromLatin1(build::appId));
