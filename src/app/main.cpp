@@ -8,6 +8,7 @@
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
+#include "platform/process_signals.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 #include "platform/system_drives.h"
@@ -22,6 +23,7 @@
 
 int main(int argc, char *argv[])
 {
+    platform::ignoreFileSizeLimitSignal();
     // QApplication needs a display, so --help and --version are answered before it exists. Qt's own
     // options (-platform and the like) are only known to QApplication, which takes them out.
     const app::CommandLine early(argc, argv);

@@ -9,6 +9,7 @@
 #include "cli/source_date_clock.h"
 #include "cli/system.h"
 #include "platform/exit_code.h"
+#include "platform/process_signals.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 
@@ -29,6 +30,8 @@ int usageError(Console &console, const QString &text)
 
 int main(int argc, char *argv[])
 {
+    platform::ignoreFileSizeLimitSignal();
+    platform::removeTemporariesOnInterruption();
     QCoreApplication app(argc, argv);
     platform::installRussianQtTexts(app);
 

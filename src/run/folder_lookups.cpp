@@ -2,7 +2,7 @@
 #include "run/folder_lookups.h"
 
 #include "page/written_by_orvanta.h"
-#include "platform/atomic_page_file.h"
+#include "platform/file_kind.h"
 #include "platform/missing_names.h"
 
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 
 #include "page/document.h"
 #include "page/page_writer.h"
+#include "page/written_by_orvanta.h"
 #include "platform/atomic_page_file.h"
 #include "run/page_plan.h"
 
@@ -24,8 +25,10 @@ QString writePage(QIODevice &device, const PageJob &job)
 
 StoreOutcome FilePageStore::store(const PageJob &job)
 {
+    // A temporary file that an earlier run left is removed only when it begins with our page head.
     const QString failure = platform::storeFileAtomically(
-        job.targetPath, [&job](QIODevice &device) { return writePage(device, job); });
+        job.targetPath, [&job](QIODevice &device) { return writePage(device, job); },
+        platform::Leftovers{startsWithPageHead, {}});
     return {failure.isEmpty() ? job.targetPath : QString(), failure};
 }
 
