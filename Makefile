@@ -29,8 +29,9 @@ TEST_PACKAGES      := clang libclang-rt-14-dev chromium nodejs npm appstream des
 # The benchmarks.
 BENCH_PACKAGES     := libbenchmark-dev tree python3
 # The Windows cross-build: the cross-compiler, the tools that fetch and build Qt's source, Wine and its
-# Windows fonts (the host's Qt, its Russian texts and the virtual screen come from the lists above).
-WINDOWS_PACKAGES   := g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine64 fonts-wine
+# Windows fonts, the setup program's compiler and the icon's tools (the host's Qt, its Russian texts and
+# the virtual screen come from the lists above).
+WINDOWS_PACKAGES   := g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine64 fonts-wine nsis icoutils
 # Drawing the program icon's PNG sizes from its SVG.
 ICON_PACKAGES      := librsvg2-bin
 
@@ -205,14 +206,15 @@ windows: windows-qt
 	"$$qt/bin/qt-cmake" -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANTA_WERROR=ON \
 	  -DORVANTA_BROWSER_TESTS=OFF -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
 	$(CMAKE) --build $(WINDOWS_DIR) -j $(JOBS)
-	$(CMAKE) --build $(WINDOWS_DIR) --target windows_zip
+	$(CMAKE) --build $(WINDOWS_DIR) --target windows_zip windows_setup
 
 test-windows: windows
 	cd $(WINDOWS_DIR) && $(CTEST) --output-on-failure -j $(JOBS)
 
-# The README's picture of the window on Windows, under Wine on Xvfb.
+# The README's pictures of the window on Windows, under Wine on Xvfb: at 100 % and at 150 % scaling.
 screenshot-windows: windows
 	tools/windows/screenshot.sh $(WINDOWS_DIR) docs/screenshot-windows.png
+	tools/windows/screenshot.sh $(WINDOWS_DIR) docs/screenshot-windows-150.png 144
 
 # Shows the windows-1251 expected pages as text in git diff (the driver of .gitattributes).
 dev-setup:
