@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <vector>
+
 namespace {
 
 // Larger records than this are no record of page options; reading one whole would only use up memory.
@@ -35,6 +37,37 @@ QString expected(FieldKind kind)
     return QString();
 }
 
+// Every U+FEFF inside a string of the JSON text as the escape \ufeff. Qt's parser drops the character
+// where it starts a string, as it would a byte order mark, and a text or a name may start with it; the
+// escape it keeps. One outside the strings (a mark before the record) stays as it is. Where given,
+// escapes gets the place in the result where each escape ends.
+QByteArray markEscapedInStrings(const QByteArray &json, std::vector<qsizetype> *escapes = nullptr)
+{
+    static const QByteArray mark("\xEF\xBB\xBF");
+    QByteArray out;
+    out.reserve(json.size());
+    bool inString = false;
+    bool escaped = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (inString && !escaped && QByteArrayView(json).sliced(i).startsWith(mark)) {
+            out += "\\ufeff";
+            if (escapes)
+                escapes->push_back(out.size());
+            i += mark.size() - 1;
+            continue;
+        }
+        out += c;
+        if (escaped)
+            escaped = false;
+        else if (inString && c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = !inString;
+    }
+    return out;
+}
+
 } // namespace
 
 QString readOptionsFile(const QString &path, cli::CommandLine &line)
@@ -52,14 +85,21 @@ QString readOptionsFile(const QString &path, cli::CommandLine &line)
         return QStringLiteral("«%1» больше %2 МБ").arg(shown).arg(largestOptionsFile / (1024 * 1024));
 
     QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(data, &parseError);
+    std::vector<qsizetype> escapes;
+    const QJsonDocument json = QJsonDocument::fromJson(markEscapedInStrings(data, &escapes), &parseError);
+    // The place of an error in the file itself: each escape before it is three bytes longer than its mark.
+    qsizetype errorOffset = parseError.offset;
+    for (const qsizetype end : escapes) {
+        if (end <= parseError.offset)
+            errorOffset -= 3;
+    }
     // Qt reads no text or number on its own as a document; such a file is JSON all the same, only
     // not a record.
     const bool objectStart = data.trimmed().startsWith('{');
     if (parseError.error != QJsonParseError::NoError && objectStart)
         return QStringLiteral("«%1» не JSON: %2 (байт %3)")
             .arg(shown, parseError.errorString())
-            .arg(parseError.offset);
+            .arg(errorOffset);
     if (!objectStart || !json.isObject())
         return QStringLiteral("в «%1» не объект JSON: нужна запись {\"ключ\": значение, ...}").arg(shown);
 
@@ -89,5 +129,5 @@ QByteArray optionsFileText(const cli::CommandLine &line)
     // Without FOLDER the record names none, so that reading it back asks for one again.
     if (!line.folderGiven)
         object.remove(QLatin1String("folder"));
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    return markEscapedInStrings(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

@@ -8,8 +8,9 @@
 // What orvanta-page needs of the system it runs on; each system has a source file of its own.
 namespace cli {
 
-// The program's arguments after its name, as texts. False, with the bytes of the first one at fault,
-// when an argument has no text: a name that is not UTF-8 could name no file again.
+// The program's arguments after its name, as texts, each with a leading U+FEFF kept. False, with the
+// bytes of the first one at fault, when an argument has no text: a name that is not UTF-8 could name no
+// file again.
 bool programArguments(int argc, char *argv[], QStringList &arguments, QByteArray &badArgument);
 
 // Whether standard error is a terminal, where a progress line can be redrawn in place.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "cli/system.h"
 
+#include "listing/utf8_name.h"
+
 #include <QByteArrayView>
 
 #include <unistd.h>
@@ -15,7 +17,7 @@ bool programArguments(int argc, char *argv[], QStringList &arguments, QByteArray
             badArgument = bytes.toByteArray();
             return false;
         }
-        arguments.append(QString::fromUtf8(bytes));
+        arguments.append(listing::utf8Name(bytes));
     }
     return true;
 }

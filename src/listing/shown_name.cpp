@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/shown_name.h"
 
+#include "listing/utf8_name.h"
+
 #include <QByteArray>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -84,14 +85,6 @@ bool needsQuotes(QByteArrayView bytes)
     return false;
 }
 
-QString decoded(QByteArrayView bytes)
-{
-    // A leading U+FEFF is part of a name.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
 QString quoted(QByteArrayView bytes)
 {
     QString out = QStringLiteral("'");
@@ -114,7 +107,7 @@ QString quoted(QByteArrayView bytes)
         } else {
             if (escaping)
                 out += QLatin1String("''");
-            out += decoded(bytes.sliced(at, length));
+            out += utf8Name(bytes.sliced(at, length));
         }
         escaping = false;
         at += length;
@@ -158,7 +151,7 @@ QByteArray encodedKeepingSurrogates(QStringView text)
 
 QString shownName(QByteArrayView bytes)
 {
-    return needsQuotes(bytes) ? quoted(bytes) : decoded(bytes);
+    return needsQuotes(bytes) ? quoted(bytes) : utf8Name(bytes);
 }
 
 QString shownName(QStringView text)
