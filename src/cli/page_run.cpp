@@ -11,8 +11,10 @@
 #include "listing/left_out_names.h"
 #include "listing/shown_name.h"
 #include "page/file_types.h"
+#include "platform/atomic_page_file.h"
 #include "platform/clock.h"
 #include "platform/exit_code.h"
+#include "platform/file_kind.h"
 #include "platform/long_date.h"
 #include "run/folder_lookups.h"
 #include "run/page_path.h"
@@ -53,7 +55,17 @@ QString oneLine(QString text)
     return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-constexpr QLatin1String standardOutputName("-");
+// Why the file that --output names is not written, or the empty text: a link, which a store would
+// replace (the system's /proc/self/fd/1 as well as a user's own), or a special file, named for what it is.
+QString outputRefusal(const QString &output)
+{
+    const platform::NameKind kind = platform::nameKind(output);
+    if (kind == platform::NameKind::Link)
+        return QStringLiteral(
+            "Под этим именем уже есть символьная ссылка; программа её не заменяет и по ней не "
+            "пишет.");
+    return platform::atomic_file::refusal(kind);
+}
 
 } // namespace
 
@@ -172,8 +184,12 @@ PageRun::Outcome PageRun::writeFolder(const QString &folder)
 PageRun::Outcome PageRun::listPage(const run::PagePlan &plan)
 {
     const QString &target = plan.job.targetPath;
+    const bool toDescriptor = cli::outputDescriptor(m_line.output) >= 0;
+    const QString refused = m_line.output.isEmpty() || toDescriptor ? QString() : outputRefusal(target);
+    if (!refused.isEmpty())
+        return failed(oneLine(run::storeFailureText(target, refused)));
     // The run itself stops before it replaces such a file; here that is told beforehand.
-    if (!m_line.force && m_line.output != standardOutputName && run::replacesForeignFile(target))
+    if (!m_line.force && !toDescriptor && run::replacesForeignFile(target))
         return failed(
             QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta; заменить его можно "
                            "с --force.")
@@ -192,22 +208,32 @@ PageRun::Outcome PageRun::storePage(run::PagePlan &plan)
         return failed(oneLine(plan.nameRefusal));
     const QString &target = plan.job.targetPath;
 
-    if (m_line.output == standardOutputName) {
+    const int descriptor = cli::outputDescriptor(m_line.output);
+    if (descriptor >= 0) {
         QFile out;
         // By its descriptor and unbuffered: a write that fails must fail here, not unseen in a buffer
         // that is flushed when the program ends.
-        constexpr int standardOutput = 1;
-        cli::binaryStandardOutput();
+        const bool standardOutput = descriptor == cli::outputDescriptor(QStringLiteral("-"));
+        if (standardOutput)
+            cli::binaryStandardOutput();
         QString failure;
-        if (!out.open(standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        if (!out.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered))
             failure = out.errorString();
         else
             failure = run::DevicePageStore(out).store(plan.job).failure;
         if (!failure.isEmpty())
             return failed(
-                QStringLiteral("не удалось записать страницу в стандартный вывод: %1").arg(failure));
+                standardOutput
+                    ? QStringLiteral("не удалось записать страницу в стандартный вывод: %1").arg(failure)
+                    : QStringLiteral("не удалось записать страницу в «%1»: %2")
+                          .arg(listing::shownName(m_line.output), failure));
         ++m_written;
         return Outcome::Written;
+    }
+    if (!m_line.output.isEmpty()) {
+        const QString refused = outputRefusal(target);
+        if (!refused.isEmpty())
+            return failed(oneLine(run::storeFailureText(target, refused)));
     }
 
     ListedFolderLookups lookups;

@@ -19,4 +19,9 @@ bool standardErrorIsTerminal();
 // Standard output takes bytes as they are, so a page written there keeps its CR LF line ends.
 void binaryStandardOutput();
 
+// The open descriptor that --output names, or -1 for a file: "-" is standard output everywhere; on
+// Unix /dev/stdout and /dev/stderr are standard output and error, and /dev/fd/N is descriptor N. The
+// page goes out into it as it is, since these names are links that the store would replace.
+int outputDescriptor(const QString &output);
+
 } // namespace cli

@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace cli {
@@ -30,6 +32,23 @@ bool standardErrorIsTerminal()
 void binaryStandardOutput()
 {
     // Here every output takes bytes as they are.
+}
+
+int outputDescriptor(const QString &output)
+{
+    if (output == QLatin1String("-") || output == QLatin1String("/dev/stdout"))
+        return STDOUT_FILENO;
+    if (output == QLatin1String("/dev/stderr"))
+        return STDERR_FILENO;
+    const QLatin1String numbered("/dev/fd/");
+    if (!output.startsWith(numbered))
+        return -1;
+    const QStringView number = QStringView(output).sliced(numbered.size());
+    bool isNumber = !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    const int descriptor = isNumber ? number.toInt(&isNumber) : -1;
+    return isNumber ? descriptor : -1;
 }
 
 } // namespace cli

@@ -30,4 +30,9 @@ void binaryStandardOutput()
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
+int outputDescriptor(const QString &output)
+{
+    return output == QLatin1String("-") ? _fileno(stdout) : -1;
+}
+
 } // namespace cli
