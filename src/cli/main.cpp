@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
         return Console::writeOut(optionsFileText(line)) ? 0 : 1;
 
     const FolderIdentity folder = FolderIdentity::ofTarget(line.options.folder);
-    if (folder.kind == FolderIdentity::Unreachable)
+    if (folder.kind == FolderIdentity::Unreachable || folder.kind == FolderIdentity::Gone)
         return usageError(
             console,
             QStringLiteral("нет папки «%1»: %2").arg(listing::shownName(line.options.folder), folder.reason));

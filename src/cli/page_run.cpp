@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 #include "cli/console.h"
+#include "cli/folder_identity.h"
 #include "cli/folder_queue.h"
 #include "cli/folder_walk.h"
 #include "cli/system.h"
@@ -24,17 +25,41 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 #include <thread>
 #include <vector>
 
 namespace {
 
+// The descriptors a writer holds at once at most: the folder and the temporary file (or a leftover
+// looked at, or the page in place), and one to spare. The walk of the tree holds one, and a few are
+// left for what the libraries open on their own now and then.
+constexpr int writerDescriptors = 3;
+constexpr int walkDescriptors = 1;
+constexpr int librariesDescriptors = 3;
+
 // Pages stored at once in a tree. Storing waits for the disk twice (the page, then its folder), and
 // the file system writes the waits of several pages in one go, so a few writers store many pages
-// several times faster than one; more gain little.
+// several times faster than one; more gain little. Fewer where the process may open few files
+// (ulimit -n), and one at least.
 int writerCount()
 {
-    return int(qBound(2u, std::thread::hardware_concurrency(), 8u));
+    const int wanted = int(qBound(2u, std::thread::hardware_concurrency(), 8u));
+    const int others = walkDescriptors + librariesDescriptors;
+    const int free = cli::freeDescriptors(wanted * writerDescriptors + others);
+    return qBound(1, (free - others) / writerDescriptors, wanted);
+}
+
+// The system's reason when the process, or the whole system, has no descriptor left to open a file.
+bool outOfDescriptors(const QString &reason)
+{
+    return reason == qt_error_string(EMFILE) || reason == qt_error_string(ENFILE);
+}
+
+QString goneText(const QString &folder)
+{
+    return QStringLiteral("папка «%1» пропущена: её больше нет").arg(listing::shownName(folder));
 }
 
 // The look-ups of a folder listed a moment before the run: only listed files are chosen, so none of
@@ -97,7 +122,10 @@ int PageRun::runTree()
         threads.emplace_back([this, &queue] {
             QString folder;
             while (queue.pop(folder)) {
-                writeFolder(folder);
+                m_turns.begin();
+                while (writeFolder(folder) == Outcome::Again) {
+                }
+                m_turns.end();
                 ++m_foldersDone;
                 showProgress();
             }
@@ -108,19 +136,7 @@ int PageRun::runTree()
     QString folder;
     while (walk.next(folder)) {
         queue.push(folder);
-        const listing::FolderEntries entries =
-            listing::readFolderEntries(folder, listing::EntryKinds::Folders);
-        for (const QByteArray &name : entries.foldersLeftOut) {
-            const QByteArray path = QFile::encodeName(run::pathInFolder(folder, QString())) + name;
-            m_console.message(QStringLiteral("папка «%1» пропущена: её имя не в кодировке UTF-8")
-                                  .arg(listing::shownName(QByteArrayView(path))));
-            ++m_failed;
-        }
-        for (const FolderWalk::Skipped &skipped : walk.enter(folder, entries.folders)) {
-            m_console.message(QStringLiteral("папка «%1» пропущена: %2")
-                                  .arg(listing::shownName(skipped.path), skipped.reason));
-            ++m_failed;
-        }
+        readSubfolders(walk, folder);
         m_foldersFound = walk.found();
     }
     queue.close();
@@ -133,6 +149,37 @@ int PageRun::runTree()
                               .arg(m_written.load())
                               .arg(m_failed.load()));
     return m_failed > 0 ? 1 : 0;
+}
+
+void PageRun::readSubfolders(FolderWalk &walk, const QString &folder)
+{
+    listing::FolderEntries entries;
+    m_turns.begin();
+    do {
+        entries = listing::readFolderEntries(folder, listing::EntryKinds::Folders);
+    } while (!entries.readable && outOfDescriptors(entries.failure) && m_turns.waitForAnother());
+    m_turns.end();
+    // A folder that cannot be read for another reason is told by its writer, which reads it too.
+    if (!entries.readable && outOfDescriptors(entries.failure)) {
+        m_console.message(QStringLiteral("не удалось прочитать папки в папке «%1»: %2")
+                              .arg(listing::shownName(folder), entries.failure));
+        ++m_failed;
+    }
+    for (const QByteArray &name : entries.foldersLeftOut) {
+        const QByteArray path = QFile::encodeName(run::pathInFolder(folder, QString())) + name;
+        m_console.message(QStringLiteral("папка «%1» пропущена: её имя не в кодировке UTF-8")
+                              .arg(listing::shownName(QByteArrayView(path))));
+        ++m_failed;
+    }
+    for (const FolderWalk::Skipped &skipped : walk.enter(folder, entries.folders)) {
+        if (skipped.gone) {
+            m_console.message(goneText(skipped.path));
+            continue;
+        }
+        m_console.message(
+            QStringLiteral("папка «%1» пропущена: %2").arg(listing::shownName(skipped.path), skipped.reason));
+        ++m_failed;
+    }
 }
 
 void PageRun::showProgress()
@@ -152,6 +199,19 @@ PageRun::Outcome PageRun::failed(const QString &text)
     return Outcome::Failed;
 }
 
+PageRun::Outcome PageRun::failed(const QString &text, const QString &reason, const QString &folder)
+{
+    if (m_line.recursive) {
+        if (FolderIdentity::ofEntry(folder).kind == FolderIdentity::Gone) {
+            m_console.message(goneText(folder));
+            return Outcome::Gone;
+        }
+        if (outOfDescriptors(reason) && m_turns.waitForAnother())
+            return Outcome::Again;
+    }
+    return failed(text);
+}
+
 PageRun::Outcome PageRun::writeFolder(const QString &folder)
 {
     // Listed with the type's own pattern, as the file list shows it once its type is chosen.
@@ -159,7 +219,8 @@ PageRun::Outcome PageRun::writeFolder(const QString &folder)
     const listing::FolderListing listed = listing::listFolder(folder, pattern);
     if (!listed.readable)
         return failed(QStringLiteral("не удалось прочитать папку «%1»: %2")
-                          .arg(listing::shownName(folder), listed.failure));
+                          .arg(listing::shownName(folder), listed.failure),
+                      listed.failure, folder);
     if (!listed.leftOut.isEmpty())
         m_console.message(listing::leftOutMessage(folder, listed.leftOut));
 
@@ -238,13 +299,21 @@ PageRun::Outcome PageRun::storePage(run::PagePlan &plan)
 
     ListedFolderLookups lookups;
     run::lookUp(plan, lookups);
-    if (plan.replacesForeignFile && !m_line.force)
+    if (plan.replacesForeignFile && !m_line.force) {
+        // A page of ours that could not be opened to be read, for want of descriptors, is no foreign
+        // file. A plain file is opened without waiting.
+        QFile page(target);
+        const bool unread =
+            platform::nameKind(target) == platform::NameKind::File && !page.open(QIODevice::ReadOnly);
         return failed(run::replaceForeignFileQuestion(target) +
-                      QStringLiteral(" Нет: заменить его можно с --force."));
+                          QStringLiteral(" Нет: заменить его можно с --force."),
+                      unread ? page.errorString() : QString(), plan.job.options.folder);
+    }
 
     const run::StoreOutcome outcome = run::FilePageStore().store(plan.job);
     if (!outcome.stored())
-        return failed(oneLine(run::storeFailureText(target, outcome.failure)));
+        return failed(oneLine(run::storeFailureText(target, outcome.failure)), outcome.failure,
+                      plan.job.options.folder);
     ++m_written;
     if (plan.job.options.openWhenDone)
         m_shell.open(target);

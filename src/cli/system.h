@@ -24,4 +24,8 @@ void binaryStandardOutput();
 // page goes out into it as it is, since these names are links that the store would replace.
 int outputDescriptor(const QString &output);
 
+// How many more files the process may open now (its limit of descriptors, ulimit -n, less those it has
+// open), counted up to enough at most; enough where the system sets no such limit.
+int freeDescriptors(int enough);
+
 } // namespace cli

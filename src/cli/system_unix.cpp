@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace cli {
@@ -32,6 +34,23 @@ bool standardErrorIsTerminal()
 void binaryStandardOutput()
 {
     // Here every output takes bytes as they are.
+}
+
+int freeDescriptors(int enough)
+{
+    rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return enough;
+    // Far beyond what is wanted, the few descriptors a process has open when it starts do not count.
+    constexpr rlim_t counted = 4096;
+    if (limit.rlim_cur > counted + rlim_t(enough))
+        return enough;
+    int open = 0;
+    for (int descriptor = 0; rlim_t(descriptor) < limit.rlim_cur; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) != -1)
+            ++open;
+    }
+    return qMin(enough, int(limit.rlim_cur) - open);
 }
 
 int outputDescriptor(const QString &output)

@@ -30,6 +30,12 @@ void binaryStandardOutput()
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
+int freeDescriptors(int enough)
+{
+    // The system sets no limit that a few page writers could meet.
+    return enough;
+}
+
 int outputDescriptor(const QString &output)
 {
     return output == QLatin1String("-") ? _fileno(stdout) : -1;
