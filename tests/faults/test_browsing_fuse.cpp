@@ -12,13 +12,16 @@
 #include "support/fake_colour_dialog.h"
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
+#include "support/fake_page_store.h"
 #include "support/fake_shell.h"
 #include "support/fixed_clock.h"
+#include "support/recording_window.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 #include "window/browsing/reading_row.h"
 #include "window/form1.h"
+#include "window/generate_page.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +35,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -81,6 +86,7 @@ class TestBrowsingFuse : public QObject
 
 private slots:
     void stuckMountStopsNothing();
+    void runAsksTheMountNothingButThroughItsServices();
     void programShownAndEndedWhileTheMountHolds();
 };
 
@@ -178,6 +184,58 @@ void TestBrowsingFuse::stuckMountStopsNothing()
     share.closeWriteChannel();
     QVERIFY(share.waitForFinished(10000));
     QTest::qWait(20);
+}
+
+namespace {
+
+// Look-ups that know their answers: nothing gone, nothing foreign.
+class KnownLookups : public run::FolderLookups
+{
+public:
+    QStringList goneEntries(const QString &, const QStringList &) override { return {}; }
+    bool replacesForeignFile(const QString &) override { return false; }
+};
+
+} // namespace
+
+// The create button's run on a folder of the mount: besides its look-ups and its store, which wait for
+// the file system on their own, nothing of the run asks the mount anything, so with those answered
+// elsewhere the run ends though the mount holds every request.
+void TestBrowsingFuse::runAsksTheMountNothingButThroughItsServices()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString mountFolder = temporary.filePath(QStringLiteral("share"));
+    QVERIFY(QDir().mkpath(mountFolder));
+    QProcess share;
+    QByteArray told;
+    connect(&share, &QProcess::readyReadStandardOutput, this, [&] { told += share.readAllStandardOutput(); });
+    share.start(QStringLiteral(HELD_FS), {mountFolder});
+    QVERIFY2(share.waitForStarted(), qPrintable(share.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(told.contains("mounted\n"), 10000);
+
+    const QString photos = mountFolder + QStringLiteral("/photos");
+    RecordingWindow window(photos, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+    KnownLookups lookups;
+    FakePageStore store;
+    PageOptions options;
+    options.insertDate = true;
+    const PageRunServices services{window.boxes(), window.fakeShell(), window.fixedClock(), lookups, store};
+    std::packaged_task<bool()> run([&] { return GeneratePage(options, window, services); });
+    std::future<bool> stored = run.get_future();
+    std::thread runner(std::move(run));
+    // A hang is the fault: the share lets the run go then, and the test fails.
+    const bool ended = stored.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    share.write("release\n");
+    share.closeWriteChannel();
+    share.waitForBytesWritten(10000);
+    runner.join();
+    QVERIFY(share.waitForFinished(10000));
+    QVERIFY2(ended, "the run waited for the mount");
+    QVERIFY(stored.get());
+    QCOMPARE(store.jobs().size(), 1);
+    QCOMPARE(store.jobs().first().options.selectedEntries,
+             (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
 }
 
 // orvanta on a folder of the mount, as the user starts it: the window is there at once, its lists reading,
