@@ -288,9 +288,9 @@ void TestForm1Layout::captionsFit()
     QStyle *style = control->style();
     QString text;
     int room = control->width();
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        text = button->text();
-        room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    if (auto *pushButton = qobject_cast<QPushButton *>(control)) {
+        text = pushButton->text();
+        room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, pushButton);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         text = button->text();
         QStyleOptionButton option;
