@@ -6,6 +6,7 @@
 #include "faults/tmpfs_mount.h"
 #include "platform/atomic_page_file.h"
 #include "support/root_cases.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,12 +40,6 @@ platform::FileContent writing(const QByteArray &bytes)
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray readFile(const QString &path)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
+#include "build_config.h"
 #include "page/document.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
@@ -23,4 +24,21 @@ inline QByteArray earlierOrvantaPage(qsizetype padding = 0)
         writeDocument(writer, options, QString());
     }
     return bytes + QByteArray(padding, 'x');
+}
+
+// The generator line's mark of this build's version, "Orvanta v1.2.3" for version 1.2.3.
+inline QByteArray thisVersionMark()
+{
+    return QByteArray("Orvanta v") + build::programVersion;
+}
+
+// The same page as the Orvanta of another version wrote it: the version on its generator line replaced.
+// A page without this build's generator line ends the test, which would check nothing sound on it.
+inline QByteArray asWrittenByVersion(QByteArray page, const QByteArray &version)
+{
+    const QByteArray ours = thisVersionMark() + "\">";
+    if (!page.contains(ours))
+        qFatal("the page has no generator line of this build's version");
+    const QByteArray theirs = "Orvanta v" + version + "\">";
+    return page.replace(ours, theirs);
 }

@@ -31,7 +31,8 @@ void TestAboutTab::texts_data()
 
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
     QTest::newRow("version") << "Label15"
-                             << "Orvanta v3.0.26" << QColor(0x00, 0x00, 0x80);
+                             << QString(QStringLiteral("Orvanta v") + QLatin1String(build::programVersion))
+                             << QColor(0x00, 0x00, 0x80);
     QTest::newRow("description") << "Label13"
                                  << "Программа для моментального создания HTML документов с возможностью "
                                     "вставки графики, архивов, файлов "
@@ -94,7 +95,8 @@ void TestAboutTab::links_data()
                               << "https://kelvane.example/orvanta/";
     QTest::newRow("mail") << "Label11"
                           << " Пишите!!! "
-                          << "mailto:orvanta@kelvane.example?Subject=Orvanta v3.0.26";
+                          << QString(QStringLiteral("mailto:orvanta@kelvane.example?Subject=Orvanta v") +
+                                     QLatin1String(build::programVersion));
 }
 
 void TestAboutTab::links()
