@@ -94,7 +94,7 @@ def suite_line(folder, file, title, skips):
         return f"{title} did not run", False
     suite = Suite(path)
     skips += [(title, name, suite.skip_reason(name)) for name in suite.skipped]
-    skips += [(title, f"{name}: {case}", reason) for name, case, reason in suite.skipped_cases()]
+    skips += [(title, f"{name}, case {case}", reason) for name, case, reason in suite.skipped_cases()]
     return suite.counts(title), not suite.failed and bool(suite.passed)
 
 
@@ -110,10 +110,10 @@ def main():
     failed = not all(passed for _, passed in results)
     parts = [line for line, _ in results]
 
-    if skips:
-        print("Skipped:")
-        for title, name, reason in skips:
-            print(f"  {name} ({title}): {reason}")
+    for title in dict.fromkeys(title for title, _, _ in skips):
+        print(f"Skipped in {title}:")
+        for name, reason in ((name, reason) for run, name, reason in skips if run == title):
+            print(f"  {name}: {reason}")
     print(("make test: FAILED: " if failed else "make test: all passed: ") + "; ".join(parts))
     return 1 if failed else 0
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
-#include "build_config.h"
 #include "page/document.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
+#include "support/program_version.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -24,12 +24,6 @@ inline QByteArray earlierOrvantaPage(qsizetype padding = 0)
         writeDocument(writer, options, QString());
     }
     return bytes + QByteArray(padding, 'x');
-}
-
-// The generator line's mark of this build's version, "Orvanta v1.2.3" for version 1.2.3.
-inline QByteArray thisVersionMark()
-{
-    return QByteArray("Orvanta v") + build::programVersion;
 }
 
 // The same page as the Orvanta of another version wrote it: the version on its generator line replaced.

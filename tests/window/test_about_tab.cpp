@@ -4,6 +4,7 @@
 #include "support/window_fixture.h"
 
 #include "build_config.h"
+#include "support/program_version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -71,7 +72,7 @@ void TestAboutTab::versionLabelLooks()
     QVERIFY(label->font().bold());
     QVERIFY(!label->autoFillBackground());
     // The window caption stops after the minor version.
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvanta v3.0"));
+    QCOMPARE(f.window->windowTitle(), windowCaption());
 }
 
 void TestAboutTab::icon()

@@ -4,6 +4,7 @@
 #include "support/window_fixture.h"
 
 #include "page/page_options.h"
+#include "support/program_version.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
@@ -53,7 +54,7 @@ void TestForm1Layout::windowItself()
 {
     WindowFixture f;
     Form1 &w = *f.window;
-    QCOMPARE(w.windowTitle(), QStringLiteral("Orvanta v3.0"));
+    QCOMPARE(w.windowTitle(), windowCaption());
     QCOMPARE(w.minimumSize(), QSize(417, 383));
     QCOMPARE(w.maximumSize(), QSize(417, 383));
     const Qt::WindowFlags flags = w.windowFlags();
@@ -417,7 +418,8 @@ void TestForm1Layout::listsStartOnTheStartFolder()
     QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
     QVERIFY(files->markedItems().isEmpty());
     QCOMPARE(f.control<FolderList>(QStringLiteral("Dir1"))->path(), f.startFolder.path());
-    QCOMPARE(f.control<DriveList>(QStringLiteral("Drive1"))->drive(), f.drives->driveOf(f.startFolder.path()));
+    QCOMPARE(f.control<DriveList>(QStringLiteral("Drive1"))->drive(),
+             f.drives->driveOf(f.startFolder.path()));
 }
 
 void TestForm1Layout::focusOrder_data()

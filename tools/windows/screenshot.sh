@@ -8,7 +8,9 @@ set -eu
 cd "$(dirname "$0")/../.."
 build=${1:-build/windows}
 out=${2:-docs/screenshot-windows.png}
-caption=${ORVANTA_CAPTION:-Orvanta v3.0}
+# The window's caption carries major.minor of the version in project() of the top CMakeLists.txt.
+version=$(sed -n 's/^project(Orvanta VERSION \([0-9]*\.[0-9]*\)\..*/\1/p' CMakeLists.txt)
+caption=${ORVANTA_CAPTION:-Orvanta v$version}
 program=$(ls "$build"/zip/*/orvanta.exe | head -n 1)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 # A Wine prefix of its own, whose Wine processes all know the virtual screen.
