@@ -161,20 +161,23 @@ uninstall:
 	tools/with_write_access.sh uninstall "$$(dirname "$$(head -n 1 "$$manifest")")" \
 	  tools/uninstall_manifest.sh "$$manifest" $(RUN_DIR)/installed_folders.txt
 
-# The Debian package, built by dpkg-buildpackage in a copy of the tree; lintian checks it. Its debug
-# symbols package goes into build/deb/debug/, out of the way of `apt install ./build/deb/*.deb`.
+# The Debian package, built by dpkg-buildpackage in a copy of the tree; lintian checks it. Before the
+# changelog has an entry for the version of project(), the copy gets one for a snapshot of it
+# (tools/deb_version.sh). Its debug symbols package goes into build/deb/debug/, out of the way of
+# `apt install ./build/deb/*.deb`.
 DEB_DIR    ?= build/deb
 DEB_REPORT ?=
 deb: deps-deb
 	@rm -rf $(DEB_DIR) && mkdir -p $(DEB_DIR)/orvanta $(DEB_DIR)/debug
 	@tar -c --exclude=./build --exclude=./.git --exclude=node_modules . | tar -x -C $(DEB_DIR)/orvanta
+	@tools/deb_version.sh --entry $(DEB_DIR)/orvanta/debian/changelog
 	@echo "make deb: dpkg-buildpackage in $(DEB_DIR)/orvanta (log: $(DEB_DIR)/build.log)"
 	@tell() { if [ -n "$(DEB_REPORT)" ]; then echo "$$2" >"$(DEB_REPORT).$$1"; fi; }; \
 	(cd $(DEB_DIR)/orvanta && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -us -uc -b) \
 	  >$(DEB_DIR)/build.log 2>&1 </dev/null || { tail -n 60 $(DEB_DIR)/build.log; \
 	    echo "make deb: dpkg-buildpackage failed"; tell failed "package: dpkg-buildpackage failed"; exit 1; }; \
 	for f in $(DEB_DIR)/orvanta-dbgsym_*; do if [ -e "$$f" ]; then mv "$$f" $(DEB_DIR)/debug/; fi; done; \
-	deb=$(DEB_DIR)/orvanta_$$(dpkg-parsechangelog -S Version)_$$(dpkg-architecture -q DEB_HOST_ARCH).deb; \
+	deb=$(DEB_DIR)/orvanta_$$(tools/deb_version.sh)_$$(dpkg-architecture -q DEB_HOST_ARCH).deb; \
 	echo "make deb: lintian $$deb"; \
 	if lintian --allow-root --fail-on error,warning "$$deb"; then \
 	  echo "make deb: wrote $$deb"; tell txt "package: $${deb##*/} built, lintian clean"; \
