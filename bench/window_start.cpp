@@ -13,6 +13,7 @@
 #include "platform/system_drives.h"
 #include "window/browsing/file_list.h"
 #include "window/form1.h"
+#include "window/object_names.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -49,7 +50,7 @@ int main(int argc, char **argv)
         return app.exec();
     }
 
-    FileList *files = window.findChild<FileList *>(QStringLiteral("File1"));
+    FileList *files = window.findChild<FileList *>(QLatin1String(objectName::fileList));
     if (!files)
         return 1;
     const int expected = int(graphicsFiles(bench.path).size());

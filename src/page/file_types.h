@@ -11,7 +11,6 @@ struct FileTypeEntry
 {
     FileType type;
     const char *name;        // how JSON and the command line name the type: "Graphics", ...
-    const char *button;      // the option button's object name: "Option1" to "Option6"
     const char *caption;     // the option button's caption
     const char *listPattern; // the file list's pattern once the button is selected
     // The pattern the page run sets again before it takes the marked files; nullptr where it sets none.
@@ -24,14 +23,13 @@ struct FileTypeEntry
 
 // The six file types in the order of their buttons.
 inline constexpr FileTypeEntry fileTypes[] = {
-    {FileType::Graphics, "Graphics", "Option1", "Графика", "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff",
+    {FileType::Graphics, "Graphics", "Графика", "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff",
      "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff", false},
-    {FileType::Archives, "Archives", "Option2", "Архивы", "*.zip;*.rar;*.arj;*.lzh",
-     "*.zip;*.rar;*.arj;*.lzh", true},
-    {FileType::Html, "Html", "Option3", "HTML", "*.htm;*.html;*.shtml", nullptr, true},
-    {FileType::Media, "Media", "Option4", "Медиа", "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg", nullptr, true},
-    {FileType::PdfDoc, "PdfDoc", "Option5", "PDF, DOC", "*.pdf;*.doc;*.rtf", nullptr, true},
-    {FileType::Text, "Text", "Option6", "Текст", "*.txt;*.nfo;*.diz", nullptr, true},
+    {FileType::Archives, "Archives", "Архивы", "*.zip;*.rar;*.arj;*.lzh", "*.zip;*.rar;*.arj;*.lzh", true},
+    {FileType::Html, "Html", "HTML", "*.htm;*.html;*.shtml", nullptr, true},
+    {FileType::Media, "Media", "Медиа", "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg", nullptr, true},
+    {FileType::PdfDoc, "PdfDoc", "PDF, DOC", "*.pdf;*.doc;*.rtf", nullptr, true},
+    {FileType::Text, "Text", "Текст", "*.txt;*.nfo;*.diz", nullptr, true},
 };
 
 // The file list's pattern at program start, with graphics selected. It is narrower than the Graphics

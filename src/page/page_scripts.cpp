@@ -69,6 +69,9 @@ const char *const rightClickTail[] = {
     "document.onmousedown=right;",
     "if (document.layers) window.captureEvents(Event.MOUSEDOWN);",
     "window.onmousedown=right;",
+    // Browsers open the context menu on its own event, not on the button's mousedown; without this line
+    // the blocker would refuse the mousedown and still show the menu.
+    "document.oncontextmenu=right;",
 };
 
 template <std::size_t N> void writeLines(PageWriter &writer, const char *const (&lines)[N])

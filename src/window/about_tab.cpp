@@ -6,6 +6,7 @@
 #include "window/controls.h"
 #include "window/etched_line.h"
 #include "window/link_label.h"
+#include "window/object_names.h"
 #include "window/twips.h"
 
 #include <QFrame>
@@ -45,16 +46,18 @@ LinkLabel *addLink(QWidget *parent, const char *name, const QString &text, const
 
 } // namespace
 
-AboutTab::AboutTab(platform::Shell &shell, QWidget *parent) : TabPage("f6", parent), m_shell(shell)
+AboutTab::AboutTab(platform::Shell &shell, QWidget *parent)
+    : TabPage(objectName::aboutFrame, parent), m_shell(shell)
 {
-    QFrame *f6 = frame();
+    QFrame *page = frame();
 
-    auto *image = new QLabel(f6);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto *image = new QLabel(page);
+    image->setObjectName(QLatin1String(objectName::programIcon));
     image->setPixmap(QPixmap(QStringLiteral(":/icons/orvanta-32.png")));
     image->setGeometry(twipsRect(600, 360, 480, 480));
 
-    QLabel *version = addTextLabel(f6, "Label15", versionCaption(), twipsRect(480, 600, 4905, 315));
+    QLabel *version =
+        addTextLabel(page, objectName::versionLabel, versionCaption(), twipsRect(480, 600, 4905, 315));
     QFont bold;
     bold.setBold(true);
     bold.setPixelSize(15);
@@ -62,38 +65,40 @@ AboutTab::AboutTab(platform::Shell &shell, QWidget *parent) : TabPage("f6", pare
     version->setAttribute(Qt::WA_TranslucentBackground);
     setTextColour(version, QColor(0x00, 0x00, 0x80));
 
-    EtchedLine::placeRule(f6, "Line10", "Line9", 360, 5400, 960);
+    EtchedLine::placeRule(page, objectName::aboutTopRuleDark, objectName::aboutTopRuleLight, 360, 5400, 960);
 
     addTextLabel(
-        f6, "Label13",
+        page, objectName::description,
         QStringLiteral("Программа для моментального создания HTML документов с возможностью вставки "
                        "графики, архивов, файлов мультимедиа, текстовых файлов и прочих документов. Есть "
                        "функции использования различных спецэффектов."),
         twipsRect(360, 1080, 4995, 855));
     QLabel *advert =
-        addTextLabel(f6, "Label17",
+        addTextLabel(page, objectName::advertisersNote,
                      QStringLiteral("Если Вы хотите разместить рекламу или баннер в данной программе, со "
                                     "своими предложениями обращайтесь на электронный адрес автора. Все "
                                     "подробности на сайте программы."),
                      twipsRect(480, 1920, 4695, 855));
     setTextColour(advert, QColor(0x80, 0x00, 0x00));
 
-    addTextLabel(f6, "Label4", QStringLiteral("© Kelvane®. Все права защищены."),
+    addTextLabel(page, objectName::rightsLine, QStringLiteral("© Kelvane®. Все права защищены."),
                  twipsRect(480, 2805, 4905, 195));
-    addTextLabel(f6, "Label14", QStringLiteral("Автор программы: Kelvane®"), twipsRect(480, 3015, 4905, 195));
+    addTextLabel(page, objectName::makerLine, QStringLiteral("Автор программы: Kelvane®"),
+                 twipsRect(480, 3015, 4905, 195));
 
     LinkLabel *web =
-        addLink(f6, "Label12", QString::fromUtf8(build::makerWebAddress),
+        addLink(page, objectName::webLink, QString::fromUtf8(build::makerWebAddress),
                 QStringLiteral(" Посетите сайт программы!!! "), twipsRect(2205, 3285, 1335, 195));
     connect(web, &LinkLabel::clicked, this, &AboutTab::openWebSite);
-    LinkLabel *mail =
-        addLink(f6, "Label11", QStringLiteral("e-mail: ") + QString::fromUtf8(build::makerMailAddress),
-                QStringLiteral(" Пишите!!! "), twipsRect(2130, 3480, 1470, 195));
+    LinkLabel *mail = addLink(page, objectName::mailLink,
+                              QStringLiteral("e-mail: ") + QString::fromUtf8(build::makerMailAddress),
+                              QStringLiteral(" Пишите!!! "), twipsRect(2130, 3480, 1470, 195));
     connect(mail, &LinkLabel::clicked, this, &AboutTab::writeMail);
 
-    addTextLabel(f6, "Label6", QStringLiteral("Бесплатно"), twipsRect(480, 3750, 4905, 195));
+    addTextLabel(page, objectName::termsLine, QStringLiteral("Бесплатно"), twipsRect(480, 3750, 4905, 195));
 
-    EtchedLine::placeRule(f6, "Line2", "Line1", 360, 5400, 4080);
+    EtchedLine::placeRule(page, objectName::aboutBottomRuleDark, objectName::aboutBottomRuleLight, 360, 5400,
+                          4080);
 }
 
 QString AboutTab::versionCaption()

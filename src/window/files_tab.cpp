@@ -6,6 +6,7 @@
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 #include "window/etched_line.h"
+#include "window/object_names.h"
 #include "window/twips.h"
 
 #include <QCheckBox>
@@ -37,54 +38,54 @@ QRect optionPlace(FileType type)
 
 } // namespace
 
-FilesTab::FilesTab(QWidget *parent) : TabPage("f1", parent)
+FilesTab::FilesTab(QWidget *parent) : TabPage(objectName::filesFrame, parent)
 {
-    QFrame *f1 = frame();
+    QFrame *page = frame();
 
-    m_drives = new DriveList(f1);
-    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives = new DriveList(page);
+    m_drives->setObjectName(QLatin1String(objectName::driveList));
     m_drives->setGeometry(twipsRect(120, 240, 2655, 315));
 
-    m_folders = new FolderList(f1);
-    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders = new FolderList(page);
+    m_folders->setObjectName(QLatin1String(objectName::folderList));
     m_folders->setGeometry(twipsRect(120, 720, 2655, 2790));
 
-    m_optionFrame = new QFrame(f1);
-    m_optionFrame->setObjectName(QStringLiteral("Frame6"));
+    m_optionFrame = new QFrame(page);
+    m_optionFrame->setObjectName(QLatin1String(objectName::fileTypeFrame));
     m_optionFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_optionFrame->setGeometry(twipsRect(135, 3480, 2655, 945));
 
     for (const FileTypeEntry &entry : fileTypes) {
         auto *button = new QRadioButton(QString::fromUtf8(entry.caption), m_optionFrame);
-        button->setObjectName(QString::fromLatin1(entry.button));
+        button->setObjectName(QLatin1String(objectName::fileTypeButton(entry.type)));
         button->setGeometry(optionPlace(entry.type));
         button->installEventFilter(this);
         m_options.append({entry.type, button});
     }
     option(PageOptions{}.fileType).setChecked(true);
 
-    m_files = new FileList(f1);
-    m_files->setObjectName(QStringLiteral("File1"));
+    m_files = new FileList(page);
+    m_files->setObjectName(QLatin1String(objectName::fileList));
     m_files->setGeometry(twipsRect(2880, 240, 2775, 3210));
     m_files->setPattern(QString::fromLatin1(graphicsStartPattern));
 
-    m_selectAll = new QPushButton(QStringLiteral("Выделить всё"), f1);
-    m_selectAll->setObjectName(QStringLiteral("Command2"));
+    m_selectAll = new QPushButton(QStringLiteral("Выделить всё"), page);
+    m_selectAll->setObjectName(QLatin1String(objectName::selectAllButton));
     m_selectAll->setGeometry(twipsRect(2880, 3600, 1335, 375));
     m_selectAll->setAutoDefault(false);
     connect(m_selectAll, &QPushButton::clicked, m_files, &FileList::markAll);
 
-    m_clearAll = new QPushButton(QStringLiteral("Очистить всё"), f1);
-    m_clearAll->setObjectName(QStringLiteral("Command3"));
+    m_clearAll = new QPushButton(QStringLiteral("Очистить всё"), page);
+    m_clearAll->setObjectName(QLatin1String(objectName::clearAllButton));
     m_clearAll->setGeometry(twipsRect(4320, 3600, 1335, 375));
     m_clearAll->setAutoDefault(false);
     connect(m_clearAll, &QPushButton::clicked, m_files, &FileList::clearAll);
 
-    EtchedLine::placeRule(f1, "Line4", "Line3", 2880, 5640, 4080);
+    EtchedLine::placeRule(page, objectName::filesRuleDark, objectName::filesRuleLight, 2880, 5640, 4080);
 
     // The caption stands on the left and the box at the right end.
-    m_openWhenDone = new QCheckBox(QStringLiteral("Открыть файл после создания"), f1);
-    m_openWhenDone->setObjectName(QStringLiteral("Check15"));
+    m_openWhenDone = new QCheckBox(QStringLiteral("Открыть файл после создания"), page);
+    m_openWhenDone->setObjectName(QLatin1String(objectName::openWhenDone));
     m_openWhenDone->setLayoutDirection(Qt::RightToLeft);
     m_openWhenDone->setGeometry(twipsRect(2850, 4200, 2775, 255));
     m_openWhenDone->setChecked(PageOptions{}.openWhenDone);

@@ -14,6 +14,7 @@
 #include "window/browsing/folder_list.h"
 #include "window/colour_swatch.h"
 #include "window/files_tab.h"
+#include "window/object_names.h"
 #include "window/option_interlocks.h"
 #include "window/resource_pickers.h"
 #include "window/scripts_tab.h"
@@ -64,7 +65,7 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
       m_services(services)
 {
     initResources();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QLatin1String(objectName::window));
     setFont(windowFont());
     setWindowTitle(caption());
     QIcon icon;
@@ -74,7 +75,7 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     setFixedSize(pixelsFromTwips(6255), pixelsFromTwips(5745));
 
     m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("tab4"));
+    m_tabs->setObjectName(QLatin1String(objectName::tabs));
     m_tabs->setGeometry(twipsRect(120, 120, 6015, 5055));
     m_tabs->setFocusPolicy(Qt::StrongFocus);
     m_tabs->setUsesScrollButtons(false);
@@ -92,17 +93,18 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     m_tabs->addTab(m_textTab, QStringLiteral("Текст "));
     m_tabs->addTab(m_aboutTab, QStringLiteral("О программе "));
 
-    m_create = new QPushButton(createCaption, this);
-    m_create->setObjectName(QStringLiteral("Command1"));
-    m_create->setGeometry(twipsRect(120, 5280, 6015, 375));
-    m_create->setAutoDefault(false);
-    connect(m_create, &QPushButton::clicked, this, &Form1::createPage);
+    m_createButton = new QPushButton(createCaption, this);
+    m_createButton->setObjectName(QLatin1String(objectName::createButton));
+    m_createButton->setGeometry(twipsRect(120, 5280, 6015, 375));
+    m_createButton->setAutoDefault(false);
+    connect(m_createButton, &QPushButton::clicked, this, &Form1::createPage);
 
     const PageOptions defaults;
-    m_backColourCode = addHiddenCode(this, "txtHEX", defaults.backColorHex, twipsRect(6000, 5880, 1140, 285));
-    m_textColourCode =
-        addHiddenCode(this, "txtHEX2", defaults.textColorHex, twipsRect(6000, 6240, 1140, 255));
-    mapFieldControls();
+    m_backColourCode = addHiddenCode(this, objectName::backColourCode, defaults.backColorHex,
+                                     twipsRect(6000, 5880, 1140, 285));
+    m_textColourCode = addHiddenCode(this, objectName::textColourCode, defaults.textColorHex,
+                                     twipsRect(6000, 6240, 1140, 255));
+    bindFields();
 
     FileList &files = m_filesTab->files();
     files.setFolderReader(m_services.folderReader);
@@ -133,69 +135,55 @@ QString Form1::caption()
     return QStringLiteral("Orvanta v%1.%2").arg(build::programVersionMajor).arg(build::programVersionMinor);
 }
 
-void Form1::mapFieldControls()
+void Form1::bindFields()
 {
-    m_textControls = {
-        {QStringLiteral("fileName"), &m_textTab->fileName()},
-        {QStringLiteral("pageTitle"), &m_textTab->pageTitle()},
-        {QStringLiteral("statusText"), &m_textTab->statusText()},
-        {QStringLiteral("rightClickText"), &m_textTab->rightClickText()},
-        {QStringLiteral("openMessage"), &m_textTab->openMessage()},
-        {QStringLiteral("closeMessage"), &m_textTab->closeMessage()},
-        {QStringLiteral("imageWidth"), &m_settingsTab->imageWidth()},
-        {QStringLiteral("imageHeight"), &m_settingsTab->imageHeight()},
-        {QStringLiteral("backColorHex"), m_backColourCode},
-        {QStringLiteral("textColorHex"), m_textColourCode},
-    };
-    m_switchControls = {
-        {QStringLiteral("customImageSize"), &m_settingsTab->customImageSize()},
-        {QStringLiteral("namesAsLinks"), &m_settingsTab->namesAsLinks()},
-        {QStringLiteral("useBackgroundImage"), &m_settingsTab->backgroundImage()},
-        {QStringLiteral("colorChooser"), &m_scriptsTab->colorChooser()},
-        {QStringLiteral("insertDate"), &m_settingsTab->insertDate()},
-        {QStringLiteral("linksInNewWindow"), &m_settingsTab->linksInNewWindow()},
-        {QStringLiteral("shadowTitle"), &m_scriptsTab->shadowTitle()},
-        {QStringLiteral("wavyTitle"), &m_scriptsTab->wavyTitle()},
-        {QStringLiteral("scrollingStatus"), &m_scriptsTab->scrollingStatus()},
-        {QStringLiteral("useBackgroundSound"), &m_settingsTab->backgroundSound()},
-        {QStringLiteral("openAlert"), &m_scriptsTab->openAlert()},
-        {QStringLiteral("blockRightClick"), &m_scriptsTab->blockRightClick()},
-        {QStringLiteral("fixedStatus"), &m_scriptsTab->fixedStatus()},
-        {QStringLiteral("closeAlert"), &m_scriptsTab->closeAlert()},
-        {QStringLiteral("openWhenDone"), &m_filesTab->openWhenDone()},
-    };
-    // A switch of the record that no check box holds would be lost from every page.
-    for (const PageOptionField &field : pageOptionFields()) {
-        if (field.kind == FieldKind::Switch && !m_switchControls.contains(QLatin1String(field.name)))
-            qFatal("no check box holds %s", field.name);
-    }
+    m_fields.bindText(&PageOptions::fileName, m_textTab->fileName());
+    m_fields.bindText(&PageOptions::pageTitle, m_textTab->pageTitle());
+    m_fields.bindText(&PageOptions::statusText, m_textTab->statusText());
+    m_fields.bindText(&PageOptions::rightClickText, m_textTab->rightClickText());
+    m_fields.bindText(&PageOptions::openMessage, m_textTab->openMessage());
+    m_fields.bindText(&PageOptions::closeMessage, m_textTab->closeMessage());
+    m_fields.bindText(&PageOptions::imageWidth, m_settingsTab->imageWidth());
+    m_fields.bindText(&PageOptions::imageHeight, m_settingsTab->imageHeight());
+    m_fields.bindText(&PageOptions::backColorHex, *m_backColourCode);
+    m_fields.bindText(&PageOptions::textColorHex, *m_textColourCode);
+    FieldBindings::FileTypeButtons fileTypeButtons;
+    for (const FileTypeEntry &entry : fileTypes)
+        fileTypeButtons.append({entry.type, &m_filesTab->option(entry.type)});
+    m_fields.bindFileType(&PageOptions::fileType, fileTypeButtons);
+    m_fields.bindSwitch(&PageOptions::customImageSize, m_settingsTab->customImageSize());
+    m_fields.bindSwitch(&PageOptions::namesAsLinks, m_settingsTab->namesAsLinks());
+    m_fields.bindSwitch(&PageOptions::useBackgroundImage, m_settingsTab->backgroundImage());
+    m_fields.bindSwitch(&PageOptions::colorChooser, m_scriptsTab->colorChooser());
+    m_fields.bindSwitch(&PageOptions::insertDate, m_settingsTab->insertDate());
+    m_fields.bindSwitch(&PageOptions::linksInNewWindow, m_settingsTab->linksInNewWindow());
+    m_fields.bindSwitch(&PageOptions::shadowTitle, m_scriptsTab->shadowTitle());
+    m_fields.bindSwitch(&PageOptions::wavyTitle, m_scriptsTab->wavyTitle());
+    m_fields.bindSwitch(&PageOptions::scrollingStatus, m_scriptsTab->scrollingStatus());
+    m_fields.bindSwitch(&PageOptions::useBackgroundSound, m_settingsTab->backgroundSound());
+    m_fields.bindSwitch(&PageOptions::openAlert, m_scriptsTab->openAlert());
+    m_fields.bindSwitch(&PageOptions::blockRightClick, m_scriptsTab->blockRightClick());
+    m_fields.bindSwitch(&PageOptions::fixedStatus, m_scriptsTab->fixedStatus());
+    m_fields.bindSwitch(&PageOptions::closeAlert, m_scriptsTab->closeAlert());
+    m_fields.bindSwitch(&PageOptions::openWhenDone, m_filesTab->openWhenDone());
+    // The pickers hold the chosen picture and sound; the run takes the folder and the marked files
+    // from the file list when it starts.
+    m_fields.holdElsewhere(&PageOptions::backgroundImagePath);
+    m_fields.holdElsewhere(&PageOptions::backgroundImageName);
+    m_fields.holdElsewhere(&PageOptions::backgroundSoundName);
+    m_fields.holdElsewhere(&PageOptions::folder);
+    m_fields.holdElsewhere(&PageOptions::selectedEntries);
+    // A field of the record that nothing holds would be lost from every page.
+    const QStringList problems = m_fields.problems();
+    if (!problems.isEmpty())
+        qFatal("the window's controls do not hold the page options: %s",
+               qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 PageOptions Form1::pageOptions() const
 {
     PageOptions options;
-    for (const PageOptionField &field : pageOptionFields()) {
-        const QString name = QLatin1String(field.name);
-        switch (field.kind) {
-        case FieldKind::Text:
-            if (const QLineEdit *box = m_textControls.value(name))
-                options.*field.text = box->text();
-            break;
-        case FieldKind::Switch:
-            options.*field.flag = m_switchControls.value(name)->isChecked();
-            break;
-        case FieldKind::FileType:
-            for (const FileTypeEntry &entry : fileTypes) {
-                if (m_filesTab->option(entry.type).isChecked())
-                    options.*field.fileType = entry.type;
-            }
-            break;
-        case FieldKind::List:
-            break; // the marked files: the run takes them from the list
-        }
-    }
-    // The fields that no box holds: the lists and the pickers hold them.
-    options.folder = m_filesTab->files().folder();
+    m_fields.fill(options);
     options.backgroundImagePath = m_pickers->picture().path;
     options.backgroundImageName = m_pickers->picture().name;
     options.backgroundSoundName = m_pickers->sound().name;
@@ -205,13 +193,13 @@ PageOptions Form1::pageOptions() const
 void Form1::currentTabChanged(int index)
 {
     const bool about = index == aboutTabIndex;
-    m_create->setText(about ? aboutCaption : createCaption);
-    m_create->setEnabled(!about);
+    m_createButton->setText(about ? aboutCaption : createCaption);
+    m_createButton->setEnabled(!about);
 
     // One focus order for the whole window: the tab control first, then the tab in front.
     QWidget *previous = m_tabs;
     if (index >= 0 && index < m_pages.size()) {
-        for (QWidget *next : m_pages.at(index)->focusOrder(m_create)) {
+        for (QWidget *next : m_pages.at(index)->focusOrder(m_createButton)) {
             QWidget::setTabOrder(previous, next);
             previous = next;
         }

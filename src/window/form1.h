@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
+#include "window/field_bindings.h"
 #include "window/window_services.h"
 
 #include <QDir>
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
 class AboutTab;
-class QAbstractButton;
 class FilesTab;
 class FolderBrowser;
 class OptionInterlocks;
@@ -27,7 +26,8 @@ class WindowRunHost;
 struct PageOptions;
 
 // The program's one window: five tabs of options and the button that writes the page. It assembles the
-// tabs and the classes that hold their rules; every control keeps its own name as its object name.
+// tabs and the classes that hold their rules; every control keeps its own name as its object name
+// (window/object_names.h).
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -38,7 +38,8 @@ public:
                    QWidget *parent = nullptr);
     ~Form1() override;
 
-    // A fresh record filled from the controls, as the create button takes it.
+    // A fresh record filled from the controls and the pickers, as the create button takes it. The
+    // folder and the marked files are not in it: the run takes them from the file list.
     PageOptions pageOptions() const;
 
     static QString caption();
@@ -46,7 +47,7 @@ public:
 private:
     void currentTabChanged(int index);
     void createPage();
-    void mapFieldControls();
+    void bindFields();
 
     WindowServices m_services;
     QTabWidget *m_tabs;
@@ -56,14 +57,12 @@ private:
     TextTab *m_textTab;
     AboutTab *m_aboutTab;
     QList<TabPage *> m_pages;
-    QPushButton *m_create;
+    QPushButton *m_createButton;
     QLineEdit *m_backColourCode;
     QLineEdit *m_textColourCode;
     FolderBrowser *m_browser;
     OptionInterlocks *m_interlocks;
     ResourcePickers *m_pickers;
     std::unique_ptr<WindowRunHost> m_runHost;
-    // The box or check box that holds each field of the record, by the field's name.
-    QHash<QString, QLineEdit *> m_textControls;
-    QHash<QString, QAbstractButton *> m_switchControls;
+    FieldBindings m_fields;
 };

@@ -13,24 +13,24 @@ class ScriptsTab : public TabPage
 public:
     explicit ScriptsTab(QWidget *parent = nullptr);
 
-    QCheckBox &wavyTitle() const { return *m_check8; }
-    QCheckBox &shadowTitle() const { return *m_check7; }
-    QCheckBox &colorChooser() const { return *m_check4; }
-    QCheckBox &fixedStatus() const { return *m_check13; }
-    QCheckBox &scrollingStatus() const { return *m_check9; }
-    QCheckBox &blockRightClick() const { return *m_check12; }
-    QCheckBox &openAlert() const { return *m_check11; }
-    QCheckBox &closeAlert() const { return *m_check14; }
+    QCheckBox &wavyTitle() const { return *m_wavyTitle; }
+    QCheckBox &shadowTitle() const { return *m_shadowTitle; }
+    QCheckBox &colorChooser() const { return *m_colorChooser; }
+    QCheckBox &fixedStatus() const { return *m_fixedStatus; }
+    QCheckBox &scrollingStatus() const { return *m_scrollingStatus; }
+    QCheckBox &blockRightClick() const { return *m_blockRightClick; }
+    QCheckBox &openAlert() const { return *m_openAlert; }
+    QCheckBox &closeAlert() const { return *m_closeAlert; }
 
     QList<QWidget *> focusOrder(QWidget *createButton) const override;
 
 private:
-    QCheckBox *m_check8;
-    QCheckBox *m_check7;
-    QCheckBox *m_check4;
-    QCheckBox *m_check13;
-    QCheckBox *m_check9;
-    QCheckBox *m_check12;
-    QCheckBox *m_check11;
-    QCheckBox *m_check14;
+    QCheckBox *m_wavyTitle;
+    QCheckBox *m_shadowTitle;
+    QCheckBox *m_colorChooser;
+    QCheckBox *m_fixedStatus;
+    QCheckBox *m_scrollingStatus;
+    QCheckBox *m_blockRightClick;
+    QCheckBox *m_openAlert;
+    QCheckBox *m_closeAlert;
 };

@@ -5,6 +5,7 @@
 #include "page/page_options.h"
 #include "window/colour_swatch.h"
 #include "window/controls.h"
+#include "window/object_names.h"
 #include "window/twips.h"
 
 #include <QCheckBox>
@@ -49,50 +50,57 @@ quint32 colourValueOf(const QString &htmlCode)
 
 } // namespace
 
-SettingsTab::SettingsTab(QWidget *parent) : TabPage("f2", parent)
+SettingsTab::SettingsTab(QWidget *parent) : TabPage(objectName::settingsFrame, parent)
 {
-    QFrame *f2 = frame();
+    QFrame *page = frame();
 
-    m_check1 = addCheckBox(f2, "Check1", QStringLiteral("Специальный размер для графики"),
-                           twipsRect(120, 240, 3135, 255));
+    m_customImageSize =
+        addCheckBox(page, objectName::customImageSize, QStringLiteral("Специальный размер для графики"),
+                    twipsRect(120, 240, 3135, 255));
     const PageOptions defaults;
-    m_text3 = addSizeBox(f2, "Text3", defaults.imageWidth, QStringLiteral(" Ширина "),
-                         twipsRect(3360, 240, 495, 255));
+    m_imageWidth = addSizeBox(page, objectName::imageWidth, defaults.imageWidth, QStringLiteral(" Ширина "),
+                              twipsRect(3360, 240, 495, 255));
 
-    auto *times = new QLabel(QStringLiteral("x"), f2);
-    times->setObjectName(QStringLiteral("Label5"));
+    auto *times = new QLabel(QStringLiteral("x"), page);
+    times->setObjectName(QLatin1String(objectName::imageSizeTimes));
     times->setAlignment(Qt::AlignCenter);
     QFont bold;
     bold.setBold(true);
     times->setFont(bold);
     times->setGeometry(twipsRect(3840, 240, 240, 240));
 
-    m_text4 = addSizeBox(f2, "Text4", defaults.imageHeight, QStringLiteral(" Высота "),
-                         twipsRect(4080, 240, 495, 255));
-    m_check2 = addCheckBox(f2, "Check2", QStringLiteral("В виде названия файла со ссылкой"),
-                           twipsRect(120, 600, 3135, 255));
-    m_check6 = addCheckBox(f2, "Check6", QStringLiteral("Открывать ссылки в новом окне"),
-                           twipsRect(120, 960, 3135, 255));
-    m_check3 = addCheckBox(f2, "Check3", QStringLiteral("Вставить фоновый рисунок"),
-                           twipsRect(120, 1320, 2415, 255));
-    m_check10 =
-        addCheckBox(f2, "Check10", QStringLiteral("Вставить фоновый звук"), twipsRect(120, 1680, 2175, 255));
-    m_check5 =
-        addCheckBox(f2, "Check5", QStringLiteral("Вставить текущую дату"), twipsRect(120, 2040, 2175, 255));
+    m_imageHeight = addSizeBox(page, objectName::imageHeight, defaults.imageHeight,
+                               QStringLiteral(" Высота "), twipsRect(4080, 240, 495, 255));
+    m_namesAsLinks =
+        addCheckBox(page, objectName::namesAsLinks, QStringLiteral("В виде названия файла со ссылкой"),
+                    twipsRect(120, 600, 3135, 255));
+    m_linksInNewWindow =
+        addCheckBox(page, objectName::linksInNewWindow, QStringLiteral("Открывать ссылки в новом окне"),
+                    twipsRect(120, 960, 3135, 255));
+    m_backgroundImage =
+        addCheckBox(page, objectName::backgroundImage, QStringLiteral("Вставить фоновый рисунок"),
+                    twipsRect(120, 1320, 2415, 255));
+    m_backgroundSound = addCheckBox(page, objectName::backgroundSound,
+                                    QStringLiteral("Вставить фоновый звук"), twipsRect(120, 1680, 2175, 255));
+    m_insertDate = addCheckBox(page, objectName::insertDate, QStringLiteral("Вставить текущую дату"),
+                               twipsRect(120, 2040, 2175, 255));
 
-    addRightAlignedLabel(f2, "Label7", QStringLiteral("Цвет фона"), twipsRect(3960, 3960, 855, 255));
-    m_picColor = new ColourSwatch(colourValueOf(defaults.backColorHex), f2);
-    m_picColor->setObjectName(QStringLiteral("picColor"));
-    m_picColor->setGeometry(twipsRect(4920, 3960, 735, 225));
+    addRightAlignedLabel(page, objectName::backColourLabel, QStringLiteral("Цвет фона"),
+                         twipsRect(3960, 3960, 855, 255));
+    m_backColour = new ColourSwatch(colourValueOf(defaults.backColorHex), page);
+    m_backColour->setObjectName(QLatin1String(objectName::backColourSwatch));
+    m_backColour->setGeometry(twipsRect(4920, 3960, 735, 225));
 
-    addRightAlignedLabel(f2, "Label8", QStringLiteral("Цвет шрифта"), twipsRect(3720, 4200, 1095, 255));
-    m_picColor2 = new ColourSwatch(colourValueOf(defaults.textColorHex), f2);
-    m_picColor2->setObjectName(QStringLiteral("PicColor2"));
-    m_picColor2->setGeometry(twipsRect(4920, 4200, 735, 225));
+    addRightAlignedLabel(page, objectName::textColourLabel, QStringLiteral("Цвет шрифта"),
+                         twipsRect(3720, 4200, 1095, 255));
+    m_textColour = new ColourSwatch(colourValueOf(defaults.textColorHex), page);
+    m_textColour->setObjectName(QLatin1String(objectName::textColourSwatch));
+    m_textColour->setGeometry(twipsRect(4920, 4200, 735, 225));
 }
 
 QList<QWidget *> SettingsTab::focusOrder(QWidget *createButton) const
 {
-    return {m_check1,  m_text3,  m_text4,    m_check2,    m_check6,    m_check3,
-            m_check10, m_check5, m_picColor, m_picColor2, createButton};
+    return {m_customImageSize,  m_imageWidth,      m_imageHeight,     m_namesAsLinks,
+            m_linksInNewWindow, m_backgroundImage, m_backgroundSound, m_insertDate,
+            m_backColour,       m_textColour,      createButton};
 }

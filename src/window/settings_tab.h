@@ -17,28 +17,28 @@ class SettingsTab : public TabPage
 public:
     explicit SettingsTab(QWidget *parent = nullptr);
 
-    QCheckBox &customImageSize() const { return *m_check1; }
-    QLineEdit &imageWidth() const { return *m_text3; }
-    QLineEdit &imageHeight() const { return *m_text4; }
-    QCheckBox &namesAsLinks() const { return *m_check2; }
-    QCheckBox &linksInNewWindow() const { return *m_check6; }
-    QCheckBox &backgroundImage() const { return *m_check3; }
-    QCheckBox &backgroundSound() const { return *m_check10; }
-    QCheckBox &insertDate() const { return *m_check5; }
-    ColourSwatch &backColour() const { return *m_picColor; }
-    ColourSwatch &textColour() const { return *m_picColor2; }
+    QCheckBox &customImageSize() const { return *m_customImageSize; }
+    QLineEdit &imageWidth() const { return *m_imageWidth; }
+    QLineEdit &imageHeight() const { return *m_imageHeight; }
+    QCheckBox &namesAsLinks() const { return *m_namesAsLinks; }
+    QCheckBox &linksInNewWindow() const { return *m_linksInNewWindow; }
+    QCheckBox &backgroundImage() const { return *m_backgroundImage; }
+    QCheckBox &backgroundSound() const { return *m_backgroundSound; }
+    QCheckBox &insertDate() const { return *m_insertDate; }
+    ColourSwatch &backColour() const { return *m_backColour; }
+    ColourSwatch &textColour() const { return *m_textColour; }
 
     QList<QWidget *> focusOrder(QWidget *createButton) const override;
 
 private:
-    QCheckBox *m_check1;
-    QLineEdit *m_text3;
-    QLineEdit *m_text4;
-    QCheckBox *m_check2;
-    QCheckBox *m_check6;
-    QCheckBox *m_check3;
-    QCheckBox *m_check10;
-    QCheckBox *m_check5;
-    ColourSwatch *m_picColor;
-    ColourSwatch *m_picColor2;
+    QCheckBox *m_customImageSize;
+    QLineEdit *m_imageWidth;
+    QLineEdit *m_imageHeight;
+    QCheckBox *m_namesAsLinks;
+    QCheckBox *m_linksInNewWindow;
+    QCheckBox *m_backgroundImage;
+    QCheckBox *m_backgroundSound;
+    QCheckBox *m_insertDate;
+    ColourSwatch *m_backColour;
+    ColourSwatch *m_textColour;
 };

@@ -3,6 +3,7 @@
 
 #include "page/page_options.h"
 #include "window/controls.h"
+#include "window/object_names.h"
 #include "window/twips.h"
 
 #include <QFrame>
@@ -18,26 +19,29 @@ constexpr int noLimit = std::numeric_limits<int>::max();
 
 } // namespace
 
-TextTab::TextTab(QWidget *parent) : TabPage("f4", parent)
+TextTab::TextTab(QWidget *parent) : TabPage(objectName::textsFrame, parent)
 {
-    m_text2 = addTextBox("Label1", QStringLiteral("Имя файла:"), 240, 1215, "Text2", 480, 255);
-    m_text1 = addTextBox("Label2", QStringLiteral("Заголовок страницы:"), 960, 2055, "Text1", 1200, noLimit);
-    m_text7 =
-        addTextBox("Label3", QStringLiteral("Текст в строке состояния:"), 1680, 2535, "Text7", 1920, 55);
-    m_text10 = addTextBox("Label16", QStringLiteral("Текст при запрете правой кнопки мыши:"), 2400, 3495,
-                          "Text10", 2640, noLimit);
-    m_text5 = addTextBox("Label9", QStringLiteral("Текст при открытии страницы:"), 3120, 3495, "Text5", 3360,
-                         noLimit);
-    m_text6 = addTextBox("Label10", QStringLiteral("Текст при закрытии страницы:"), 3840, 3495, "Text6", 4080,
-                         noLimit);
+    m_fileName = addTextBox(objectName::fileNameLabel, QStringLiteral("Имя файла:"), 240, 1215,
+                            objectName::fileName, 480, 255);
+    m_pageTitle = addTextBox(objectName::pageTitleLabel, QStringLiteral("Заголовок страницы:"), 960, 2055,
+                             objectName::pageTitle, 1200, noLimit);
+    m_statusText = addTextBox(objectName::statusTextLabel, QStringLiteral("Текст в строке состояния:"), 1680,
+                              2535, objectName::statusText, 1920, 55);
+    m_rightClickText =
+        addTextBox(objectName::rightClickTextLabel, QStringLiteral("Текст при запрете правой кнопки мыши:"),
+                   2400, 3495, objectName::rightClickText, 2640, noLimit);
+    m_openMessage = addTextBox(objectName::openMessageLabel, QStringLiteral("Текст при открытии страницы:"),
+                               3120, 3495, objectName::openMessage, 3360, noLimit);
+    m_closeMessage = addTextBox(objectName::closeMessageLabel, QStringLiteral("Текст при закрытии страницы:"),
+                                3840, 3495, objectName::closeMessage, 4080, noLimit);
     // The start texts are those of a fresh record.
     const PageOptions defaults;
-    m_text2->setText(defaults.fileName);
-    m_text1->setText(defaults.pageTitle);
-    m_text7->setText(defaults.statusText);
-    m_text10->setText(defaults.rightClickText);
-    m_text5->setText(defaults.openMessage);
-    m_text6->setText(defaults.closeMessage);
+    m_fileName->setText(defaults.fileName);
+    m_pageTitle->setText(defaults.pageTitle);
+    m_statusText->setText(defaults.statusText);
+    m_rightClickText->setText(defaults.rightClickText);
+    m_openMessage->setText(defaults.openMessage);
+    m_closeMessage->setText(defaults.closeMessage);
 }
 
 QLineEdit *TextTab::addTextBox(const char *labelName, const QString &caption, int labelTop, int labelWidth,
@@ -54,5 +58,6 @@ QLineEdit *TextTab::addTextBox(const char *labelName, const QString &caption, in
 
 QList<QWidget *> TextTab::focusOrder(QWidget *createButton) const
 {
-    return {m_text2, m_text1, m_text7, m_text10, createButton, m_text5, m_text6};
+    return {m_fileName,   m_pageTitle,   m_statusText,  m_rightClickText,
+            createButton, m_openMessage, m_closeMessage};
 }

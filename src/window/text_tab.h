@@ -13,12 +13,12 @@ class TextTab : public TabPage
 public:
     explicit TextTab(QWidget *parent = nullptr);
 
-    QLineEdit &fileName() const { return *m_text2; }
-    QLineEdit &pageTitle() const { return *m_text1; }
-    QLineEdit &statusText() const { return *m_text7; }
-    QLineEdit &rightClickText() const { return *m_text10; }
-    QLineEdit &openMessage() const { return *m_text5; }
-    QLineEdit &closeMessage() const { return *m_text6; }
+    QLineEdit &fileName() const { return *m_fileName; }
+    QLineEdit &pageTitle() const { return *m_pageTitle; }
+    QLineEdit &statusText() const { return *m_statusText; }
+    QLineEdit &rightClickText() const { return *m_rightClickText; }
+    QLineEdit &openMessage() const { return *m_openMessage; }
+    QLineEdit &closeMessage() const { return *m_closeMessage; }
 
     QList<QWidget *> focusOrder(QWidget *createButton) const override;
 
@@ -26,10 +26,10 @@ private:
     QLineEdit *addTextBox(const char *labelName, const QString &caption, int labelTop, int labelWidth,
                           const char *boxName, int boxTop, int maxLength);
 
-    QLineEdit *m_text2;
-    QLineEdit *m_text1;
-    QLineEdit *m_text7;
-    QLineEdit *m_text10;
-    QLineEdit *m_text5;
-    QLineEdit *m_text6;
+    QLineEdit *m_fileName;
+    QLineEdit *m_pageTitle;
+    QLineEdit *m_statusText;
+    QLineEdit *m_rightClickText;
+    QLineEdit *m_openMessage;
+    QLineEdit *m_closeMessage;
 };

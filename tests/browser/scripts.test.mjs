@@ -85,6 +85,14 @@ for (const [label, text] of texts) {
       // page is made to take Chromium for it to show the alert text.
       assert.equal(await page.evaluate(() => right({ which: 3 })), false, 'a right click is refused');
       assert.equal(await page.evaluate(() => right({ which: 1 })), true, 'a left click passes');
+      // Browsers open the context menu on its own event: a real right click must find it cancelled.
+      await page.evaluate(() => {
+        window.contextMenus = [];
+        window.addEventListener('contextmenu', (e) => window.contextMenus.push(e.defaultPrevented));
+      });
+      await page.mouse.click(5, 5, { button: 'right' });
+      assert.deepEqual(await page.evaluate(() => window.contextMenus), [true], 'the context menu stays closed');
+      assert.deepEqual(dialogs.splice(0), [], 'no alert in the Netscape branch');
       await page.evaluate(() =>
         Object.defineProperty(navigator, 'appName', { get: () => 'Microsoft Internet Explorer' }),
       );

@@ -14,31 +14,6 @@
 
 namespace {
 
-// The control of the window behind each text and switch of the record.
-const struct
-{
-    const char *field;
-    const char *control;
-} controls[] = {
-    {"fileName", "Text2"},        {"pageTitle", "Text1"},           {"statusText", "Text7"},
-    {"rightClickText", "Text10"}, {"openMessage", "Text5"},         {"closeMessage", "Text6"},
-    {"imageWidth", "Text3"},      {"imageHeight", "Text4"},         {"customImageSize", "Check1"},
-    {"namesAsLinks", "Check2"},   {"useBackgroundImage", "Check3"}, {"colorChooser", "Check4"},
-    {"insertDate", "Check5"},     {"linksInNewWindow", "Check6"},   {"shadowTitle", "Check7"},
-    {"wavyTitle", "Check8"},      {"scrollingStatus", "Check9"},    {"useBackgroundSound", "Check10"},
-    {"openAlert", "Check11"},     {"blockRightClick", "Check12"},   {"fixedStatus", "Check13"},
-    {"closeAlert", "Check14"},    {"openWhenDone", "Check15"},
-};
-
-QString controlOf(const QString &field)
-{
-    for (const auto &entry : controls) {
-        if (field == QLatin1String(entry.field))
-            return QLatin1String(entry.control);
-    }
-    qFatal("no control for %s", qPrintable(field));
-}
-
 // The colour dialog's value of an RRGGBB code: red in the low byte.
 quint32 dialogColour(const QString &code)
 {
@@ -167,8 +142,8 @@ void TestCliWindowPages::samePage_data()
 QByteArray TestCliWindowPages::windowPage(const QVariantMap &record)
 {
     WindowFixture f;
-    f.click(QStringLiteral("Check15")); // nothing to open
-    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
+    f.click(f.openWhenDone()); // nothing to open
+    f.folders()->setPath(m_folder.path());
 
     // A type button is pressed after another one, as a user who picks the type does; for graphics this
     // is what gives the list the button's pattern instead of the narrower one of the start.
@@ -179,24 +154,22 @@ QByteArray TestCliWindowPages::windowPage(const QVariantMap &record)
                                     return t;
                                 }()
                               : FileType::Graphics;
-    f.click(QLatin1String(
-        fileTypeEntry(type == FileType::Archives ? FileType::Html : FileType::Archives).button));
-    f.click(QLatin1String(fileTypeEntry(type).button));
+    f.click(type == FileType::Archives ? FileType::Html : FileType::Archives);
+    f.click(type);
 
     for (auto it = record.begin(); it != record.end(); ++it) {
         const QString key = it.key();
         if (key == QLatin1String("backgroundImage")) {
             f.fileDialog.chooseNext(m_resources.filePath(it.value().toString()));
-            f.click(QStringLiteral("Check3"));
+            f.click(f.backgroundImage());
         } else if (key == QLatin1String("backgroundSound")) {
             f.fileDialog.chooseNext(m_resources.filePath(it.value().toString()));
-            f.click(QStringLiteral("Check10"));
+            f.click(f.backgroundSound());
         } else if (key == QLatin1String("backColorHex") || key == QLatin1String("textColorHex")) {
             f.colourDialog.chooseNext(dialogColour(it.value().toString()));
-            f.mouseClick(key == QLatin1String("backColorHex") ? QStringLiteral("picColor")
-                                                              : QStringLiteral("PicColor2"));
+            f.mouseClick(key == QLatin1String("backColorHex") ? f.backColourSwatch() : f.textColourSwatch());
         } else if (key != QLatin1String("fileType") && it.value().typeId() == QMetaType::Bool) {
-            QCheckBox *box = f.box(controlOf(key));
+            QCheckBox *box = f.switchOf(findPageOptionField(key)->flag);
             if (box->isChecked() != it.value().toBool())
                 box->click();
         }
@@ -204,11 +177,11 @@ QByteArray TestCliWindowPages::windowPage(const QVariantMap &record)
     for (auto it = record.begin(); it != record.end(); ++it) {
         const PageOptionField *field = findPageOptionField(it.key());
         if (field && field->kind == FieldKind::Text && !it.key().endsWith(QLatin1String("Hex")))
-            f.edit(controlOf(it.key()))->setText(it.value().toString());
+            f.textOf(field->text)->setText(it.value().toString());
     }
-    f.click(QStringLiteral("Command2"));
-    f.click(QStringLiteral("Command1"));
-    const QString fileName = f.edit(QStringLiteral("Text2"))->text();
+    f.click(f.selectAllButton());
+    f.click(f.createButton());
+    const QString fileName = f.fileName()->text();
     return readAndRemove(m_folder.filePath(fileName + QStringLiteral(".html")));
 }
 

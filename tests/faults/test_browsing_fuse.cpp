@@ -7,6 +7,7 @@
 // it. Where FUSE or a namespace of its own is not to be had, the test is skipped with the reason.
 #include "faults/gap_ticker.h"
 #include "platform/system_drives.h"
+#include "support/controls_of.h"
 #include "support/fake_colour_dialog.h"
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
@@ -17,12 +18,10 @@
 #include "window/browsing/folder_list.h"
 #include "window/form1.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -144,11 +143,11 @@ void TestBrowsingFuse::stuckMountStopsNothing()
     auto window = std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog,
                                                          std::make_shared<platform::SystemDrives>(), clock},
                                           temporary.path());
-    window->findChild<QTabWidget *>(QStringLiteral("tab4"))->setCurrentIndex(0);
-    auto *folders = window->findChild<FolderList *>(QStringLiteral("Dir1"));
-    auto *files = window->findChild<FileList *>(QStringLiteral("File1"));
-    auto *drives = window->findChild<DriveList *>(QStringLiteral("Drive1"));
-    QVERIFY(folders && files && drives);
+    const ControlsOf controls(*window);
+    controls.tabs()->setCurrentIndex(0);
+    FolderList *folders = controls.folders();
+    FileList *files = controls.files();
+    DriveList *drives = controls.driveList();
     // The list of drives asks every mount how much room it has, this one too.
     QTRY_VERIFY(told.contains("held\n"));
 
@@ -157,9 +156,9 @@ void TestBrowsingFuse::stuckMountStopsNothing()
     QCOMPARE(folders->path(), linking);
     drives->showPopup();
     drives->hidePopup();
-    window->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
+    controls.selectAllButton()->click();
     boxes.clear();
-    window->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+    controls.createButton()->click();
     QCOMPARE(boxes.boxes().size(), 1);
     QVERIFY2(boxes.boxes()[0].text.contains(QStringLiteral("ещё читается")),
              qPrintable(boxes.boxes()[0].text));

@@ -15,6 +15,7 @@
 #include "support/gate.h"
 #include "support/held_folder_reader.h"
 #include "support/settle_browsing.h"
+#include "support/window_controls.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
@@ -50,8 +51,9 @@ QStringList linkedFiles(const QString &pagePath)
     return names;
 }
 
-// The window over scripted services and the folder reader given.
-struct Window
+// The window over scripted services and the folder reader given. Its clicks wait for nothing: the
+// reads they set off may be held.
+struct Window : WindowControls
 {
     FakeMessageBoxes boxes;
     FakeShell shell;
@@ -71,20 +73,11 @@ struct Window
         form = std::make_unique<Form1>(
             WindowServices{boxes, shell, fileDialog, colourDialog, drives, clock, std::move(reader)},
             startFolder);
-        form->findChild<QTabWidget *>(QStringLiteral("tab4"))->setCurrentIndex(0);
+        tabs()->setCurrentIndex(0);
     }
 
-    template <typename T> T *control(const char *name) const
-    {
-        T *found = form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    FolderList *folders() const { return control<FolderList>("Dir1"); }
-    FileList *files() const { return control<FileList>("File1"); }
-    DriveList *driveList() const { return control<DriveList>("Drive1"); }
-    void click(const char *name) const { control<QAbstractButton>(name)->click(); }
+    void selectAll() const { selectAllButton()->click(); }
+    void create() const { createButton()->click(); }
 
     QStringList items() const
     {
@@ -106,6 +99,9 @@ struct Window
         boxes.clear();
         return shown;
     }
+
+protected:
+    QWidget *searchRoot() const override { return form.get(); }
 };
 
 } // namespace
@@ -154,9 +150,9 @@ void TestBrowsingHang::heldFolderStopsNothing()
     // Select all marks nothing; the create button says the folder is still being read and writes
     // nothing.
     window->takeBoxes();
-    window->click("Command2");
+    window->selectAll();
     QVERIFY(window->files()->markedItems().isEmpty());
-    window->click("Command1");
+    window->create();
     const QList<FakeMessageBoxes::Box> warned = window->takeBoxes();
     QCOMPARE(warned.size(), 1);
     QCOMPARE(warned[0].kind, QStringLiteral("warning"));
@@ -173,8 +169,8 @@ void TestBrowsingHang::heldFolderStopsNothing()
     QCOMPARE(window->items(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
     // The folder list reads its subfolders on a thread of its own, apart from the file list.
     QTRY_VERIFY(!window->folderRows().contains(readingRow));
-    window->click("Command2");
-    window->click("Command1");
+    window->selectAll();
+    window->create();
     QCOMPARE(window->takeBoxes().size(), 1);
     QCOMPARE(linkedFiles(local + QStringLiteral("/index.html")),
              (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
@@ -216,7 +212,7 @@ void TestBrowsingHang::runDuringHeldRefreshUsesWhatIsListed()
     window.files()->refresh();
     QTRY_VERIFY(reader->gate().waiting() >= 1);
     QVERIFY(window.files()->isFolderRead());
-    window.click("Command1");
+    window.create();
     const QList<FakeMessageBoxes::Box> shown = window.takeBoxes();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QStringLiteral("Документ готов!"));

@@ -9,7 +9,6 @@
 #include "support/test_folder.h"
 #include "support/window_fixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -224,7 +223,7 @@ void TestWindowFaults::diskFaults()
     QVERIFY(window.shell.opened().isEmpty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(window.files()->markedItems(), marked);
-    QVERIFY(window.control<QAbstractButton>("Command1")->isEnabled());
+    QVERIFY(window.createButton()->isEnabled());
 }
 
 void TestWindowFaults::driveNotReady()

@@ -129,6 +129,7 @@ return true;
 document.onmousedown=right;
 if (document.layers) window.captureEvents(Event.MOUSEDOWN);
 window.onmousedown=right;
+document.oncontextmenu=right;
 </SCRIPT>""".split("\n")
 
 

@@ -338,7 +338,7 @@ void TestDocument::lineBreaksStayInsideScripts()
     o.colorChooser = false;
     o.blockRightClick = true;
     o.rightClickText = o.statusText;
-    QCOMPARE(pageLines(o).size(), base + 17);
+    QCOMPARE(pageLines(o).size(), base + 18);
 }
 
 QTEST_GUILESS_MAIN(TestDocument)

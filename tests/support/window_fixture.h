@@ -9,27 +9,23 @@
 #include "support/fake_shell.h"
 #include "support/file_list_items.h"
 #include "support/fixed_clock.h"
+#include "support/option_button.h"
 #include "support/settle_browsing.h"
 #include "support/test_folder.h"
-#include "window/browsing/drive_list.h"
-#include "window/browsing/file_list.h"
-#include "window/browsing/folder_list.h"
+#include "support/window_controls.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QList>
 #include <QPair>
-#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
 
 // The window over scripted services: boxes, shell and dialogs record what they were asked, the clock
 // stands still; the drive "/" and any others the test gives. The window starts on an empty temporary
-// folder of its own.
-struct WindowFixture
+// folder of its own. Its controls are there by what they are (WindowControls).
+struct WindowFixture : WindowControls
 {
     FakeMessageBoxes boxes;
     FakeShell shell;
@@ -58,37 +54,18 @@ struct WindowFixture
             qFatal("the lists are still reading");
     }
 
-    template <typename T = QWidget> T *control(const QString &name) const
-    {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        return control<T>(QString::fromLatin1(name));
-    }
-
-    QCheckBox *box(const QString &name) const { return control<QCheckBox>(name); }
-    QLineEdit *edit(const QString &name) const { return control<QLineEdit>(name); }
-    QTabWidget *tabs() const { return control<QTabWidget>("tab4"); }
-    DriveList *driveList() const { return control<DriveList>("Drive1"); }
-    FolderList *folders() const { return control<FolderList>("Dir1"); }
-    FileList *files() const { return control<FileList>("File1"); }
-
     // A click by the user on a button of the window; a disabled button takes none.
     // The lists then read what the click asked for.
-    void click(const QString &name) const
+    void click(QAbstractButton *button) const
     {
-        control<QAbstractButton>(name)->click();
+        button->click();
         settle();
     }
+    void click(const OptionButton &wanted) const { click(button(wanted)); }
 
     // A mouse click on a control that is not a button (swatches, links); the window is shown for it.
-    void mouseClick(const QString &name) const
+    void mouseClick(QWidget *target) const
     {
-        QWidget *target = control<QWidget>(name);
         if (!window->isVisible()) {
             window->show();
             if (!QTest::qWaitForWindowExposed(window.get()))
@@ -103,13 +80,12 @@ struct WindowFixture
         folders()->setPath(folder);
         settle();
     }
-    void selectAll() const { click(QStringLiteral("Command2")); }
+    void selectAll() const { click(selectAllButton()); }
     // Presses the create button, which must be enabled.
     void create() const
     {
-        QAbstractButton *button = control<QAbstractButton>("Command1");
-        QVERIFY(button->isEnabled());
-        button->click();
+        QVERIFY(createButton()->isEnabled());
+        createButton()->click();
         settle();
     }
     QStringList items() const { return itemsOf(*files()); }
@@ -121,4 +97,7 @@ struct WindowFixture
         boxes.clear();
         return shown;
     }
+
+protected:
+    QWidget *searchRoot() const override { return window.get(); }
 };

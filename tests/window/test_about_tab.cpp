@@ -9,6 +9,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+// A label of the About tab, by its accessor.
+using Label = QLabel *(WindowControls::*)() const;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Label)
+
 class TestAboutTab : public QObject
 {
     Q_OBJECT
@@ -26,49 +35,49 @@ private slots:
 
 void TestAboutTab::texts_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<Label>("label");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
 
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
-    QTest::newRow("version") << "Label15"
+    QTest::newRow("version") << Label(&WindowControls::versionLabel)
                              << QString(QStringLiteral("Orvanta v") + QLatin1String(build::programVersion))
                              << QColor(0x00, 0x00, 0x80);
-    QTest::newRow("description") << "Label13"
+    QTest::newRow("description") << Label(&WindowControls::description)
                                  << "Программа для моментального создания HTML документов с возможностью "
                                     "вставки графики, архивов, файлов "
                                     "мультимедиа, текстовых файлов и прочих документов. Есть функции "
                                     "использования различных спецэффектов."
                                  << plain;
-    QTest::newRow("advertisers") << "Label17"
+    QTest::newRow("advertisers") << Label(&WindowControls::advertisersNote)
                                  << "Если Вы хотите разместить рекламу или баннер в данной программе, со "
                                     "своими предложениями обращайтесь на "
                                     "электронный адрес автора. Все подробности на сайте программы."
                                  << QColor(0x80, 0x00, 0x00);
-    QTest::newRow("web link") << "Label12"
-                              << "https://kelvane.example/orvanta/" << QColor(0x00, 0x00, 0xC0);
-    QTest::newRow("mail link") << "Label11"
-                               << "e-mail: orvanta@kelvane.example" << QColor(0x00, 0x00, 0xC0);
+    QTest::newRow("web link") << Label(&WindowControls::webLink) << "https://kelvane.example/orvanta/"
+                              << QColor(0x00, 0x00, 0xC0);
+    QTest::newRow("mail link") << Label(&WindowControls::mailLink) << "e-mail: orvanta@kelvane.example"
+                               << QColor(0x00, 0x00, 0xC0);
 }
 
 void TestAboutTab::texts()
 {
-    QFETCH(QString, name);
+    QFETCH(Label, label);
     QFETCH(QString, text);
     QFETCH(QColor, colour);
 
     WindowFixture f;
-    auto *label = f.control<QLabel>(name);
-    QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("f6"));
-    QCOMPARE(label->text(), text);
-    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-    QVERIFY(label->alignment() & Qt::AlignHCenter);
+    QLabel *shown = (f.*label)();
+    QCOMPARE(shown->parentWidget(), f.aboutFrame());
+    QCOMPARE(shown->text(), text);
+    QCOMPARE(shown->palette().color(QPalette::WindowText), colour);
+    QVERIFY(shown->alignment() & Qt::AlignHCenter);
 }
 
 void TestAboutTab::versionLabelLooks()
 {
     WindowFixture f;
-    auto *label = f.control<QLabel>(QStringLiteral("Label15"));
+    QLabel *label = f.versionLabel();
     QVERIFY(label->font().bold());
     QVERIFY(!label->autoFillBackground());
     // The window caption stops after the minor version.
@@ -78,7 +87,7 @@ void TestAboutTab::versionLabelLooks()
 void TestAboutTab::icon()
 {
     WindowFixture f;
-    auto *image = f.control<QLabel>(QStringLiteral("Image1"));
+    QLabel *image = f.programIcon();
     QCOMPARE(image->pixmap().size(), QSize(32, 32));
     const QImage shown = image->pixmap().toImage();
     const QImage windowIcon = f.window->windowIcon().pixmap(QSize(32, 32)).toImage();
@@ -87,27 +96,25 @@ void TestAboutTab::icon()
 
 void TestAboutTab::links_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<Label>("label");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("web site") << "Label12"
-                              << " Посетите сайт программы!!! "
+    QTest::newRow("web site") << Label(&WindowControls::webLink) << " Посетите сайт программы!!! "
                               << "https://kelvane.example/orvanta/";
-    QTest::newRow("mail") << "Label11"
-                          << " Пишите!!! "
+    QTest::newRow("mail") << Label(&WindowControls::mailLink) << " Пишите!!! "
                           << QString(QStringLiteral("mailto:orvanta@kelvane.example?Subject=Orvanta v") +
                                      QLatin1String(build::programVersion));
 }
 
 void TestAboutTab::links()
 {
-    QFETCH(QString, name);
+    QFETCH(Label, label);
     QFETCH(QString, toolTip);
     QFETCH(QString, target);
 
     WindowFixture f;
-    QLabel *link = f.control<QLabel>(name);
+    QLabel *link = (f.*label)();
     QCOMPARE(link->toolTip(), toolTip);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(link->font().underline());
@@ -115,7 +122,7 @@ void TestAboutTab::links()
     QVERIFY2(metrics.horizontalAdvance(link->text()) <= link->contentsRect().width(), "the link shows whole");
 
     f.tabs()->setCurrentIndex(4);
-    f.mouseClick(name);
+    f.mouseClick(link);
     QCOMPARE(f.shell.opened(), QStringList{target});
     QVERIFY(f.boxes.boxes().isEmpty());
 }
@@ -148,7 +155,7 @@ void TestAboutTab::createButtonByTab()
     WindowFixture f;
     for (int tab : tabs)
         f.tabs()->setCurrentIndex(tab);
-    auto *create = f.control<QPushButton>(QStringLiteral("Command1"));
+    QPushButton *create = f.createButton();
     QCOMPARE(create->text(), caption);
     QCOMPARE(create->isEnabled(), enabled);
 }

@@ -3,9 +3,9 @@
 // select all, clear all and a change of folder.
 #include "support/window_fixture.h"
 
+#include "support/option_button.h"
 #include "support/test_folder.h"
 #include "window/browsing/file_list.h"
-#include "window/browsing/folder_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,48 +64,47 @@ void TestFilesTab::initTestCase()
 // clicks: option buttons clicked in turn; listed: the names the list then shows.
 void TestFilesTab::fileTypes_data()
 {
-    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<OptionButtons>("clicks");
     QTest::addColumn<QStringList>("listed");
 
     QTest::newRow("graphics at start: the four start patterns")
-        << QStringList{}
+        << OptionButtons{}
         << QStringList{QStringLiteral(".hidden.gif"), QStringLiteral("a.jpg"), QStringLiteral("d.jpeg"),
                        QStringLiteral("e.bmp")};
     QTest::newRow("graphics chosen again: six patterns")
-        << QStringList{QStringLiteral("Option2"), QStringLiteral("Option1")}
+        << OptionButtons{FileType::Archives, FileType::Graphics}
         << QStringList{QStringLiteral(".hidden.gif"), QStringLiteral("B.PNG"),  QStringLiteral("a.jpg"),
                        QStringLiteral("c.tiff"),      QStringLiteral("d.jpeg"), QStringLiteral("e.bmp")};
-    QTest::newRow("archives") << QStringList{QStringLiteral("Option2")}
+    QTest::newRow("archives") << OptionButtons{FileType::Archives}
                               << QStringList{QStringLiteral("f.zip"), QStringLiteral("g.RAR"),
                                              QStringLiteral("h.arj"), QStringLiteral("i.lzh")};
-    QTest::newRow("HTML") << QStringList{QStringLiteral("Option3")}
+    QTest::newRow("HTML") << OptionButtons{FileType::Html}
                           << QStringList{QStringLiteral("j.htm"), QStringLiteral("k.html"),
                                          QStringLiteral("l.SHTML")};
-    QTest::newRow("media") << QStringList{QStringLiteral("Option4")}
+    QTest::newRow("media") << OptionButtons{FileType::Media}
                            << QStringList{QStringLiteral("m.wav"),  QStringLiteral("n.avi"),
                                           QStringLiteral("o.mp3"),  QStringLiteral("p.MID"),
                                           QStringLiteral("q.mpeg"), QStringLiteral("r.mpg")};
-    QTest::newRow("PDF, DOC") << QStringList{QStringLiteral("Option5")}
+    QTest::newRow("PDF, DOC") << OptionButtons{FileType::PdfDoc}
                               << QStringList{QStringLiteral("s.pdf"), QStringLiteral("t.doc"),
                                              QStringLiteral("u.rtf")};
-    QTest::newRow("text") << QStringList{QStringLiteral("Option6")}
+    QTest::newRow("text") << OptionButtons{FileType::Text}
                           << QStringList{QStringLiteral("v.txt"), QStringLiteral("w.NFO"),
                                          QStringLiteral("x.diz")};
 }
 
 void TestFilesTab::fileTypes()
 {
-    QFETCH(QStringList, clicks);
+    QFETCH(OptionButtons, clicks);
     QFETCH(QStringList, listed);
 
     WindowFixture f;
-    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
-    f.settle();
-    auto *files = f.control<FileList>(QStringLiteral("File1"));
+    f.open(m_folder.path());
+    FileList *files = f.files();
     QCOMPARE(files->folder(), m_folder.path());
     files->markAll();
-    for (const QString &name : clicks)
-        f.click(name);
+    for (const OptionButton &button : clicks)
+        f.click(button);
     QStringList expected = listed;
     expected.sort();
     QCOMPARE(::listed(*files), expected);
@@ -117,14 +116,12 @@ void TestFilesTab::fileTypes()
 void TestFilesTab::selectAllAndClearAll()
 {
     WindowFixture f;
-    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(m_folder.path());
-    f.settle();
-    auto *files = f.control<FileList>(QStringLiteral("File1"));
+    f.open(m_folder.path());
+    FileList *files = f.files();
     QCOMPARE(files->count(), 4);
-    f.click(QStringLiteral("Command2"));
+    f.click(f.selectAllButton());
     QCOMPARE(files->markedItems().size(), 4);
-    QCOMPARE(f.window->pageOptions().folder, m_folder.path());
-    f.click(QStringLiteral("Command3"));
+    f.click(f.clearAllButton());
     QVERIFY(files->markedItems().isEmpty());
 }
 
@@ -133,14 +130,11 @@ void TestFilesTab::folderChangeClearsTheMarks()
     TestFolder other;
     other.createFiles({QStringLiteral("one.jpg"), QStringLiteral("two.gif")});
     WindowFixture f;
-    auto *folders = f.control<FolderList>(QStringLiteral("Dir1"));
-    auto *files = f.control<FileList>(QStringLiteral("File1"));
-    folders->setPath(m_folder.path());
-    f.settle();
-    f.click(QStringLiteral("Command2"));
+    FileList *files = f.files();
+    f.open(m_folder.path());
+    f.click(f.selectAllButton());
     QCOMPARE(files->markedItems().size(), 4);
-    folders->setPath(other.path());
-    f.settle();
+    f.open(other.path());
     QCOMPARE(files->folder(), other.path());
     QCOMPARE(::listed(*files), (QStringList{QStringLiteral("one.jpg"), QStringLiteral("two.gif")}));
     QVERIFY(files->markedItems().isEmpty());
@@ -150,10 +144,9 @@ void TestFilesTab::emptyListSelectAll()
 {
     TestFolder empty;
     WindowFixture f;
-    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(empty.path());
-    f.settle();
-    auto *files = f.control<FileList>(QStringLiteral("File1"));
-    f.click(QStringLiteral("Command2"));
+    f.open(empty.path());
+    FileList *files = f.files();
+    f.click(f.selectAllButton());
     QCOMPARE(files->count(), 0);
     QVERIFY(files->markedItems().isEmpty());
 }

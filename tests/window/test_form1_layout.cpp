@@ -362,7 +362,7 @@ void TestForm1Layout::lengthLimits()
     QFETCH(int, limit);
 
     WindowFixture f;
-    QLineEdit *edit = f.edit(name);
+    QLineEdit *edit = f.control<QLineEdit>(name);
     if (limit == 0) {
         // Longer than QLineEdit's own default limit of 32,767 characters.
         const QString longText(100000, QLatin1Char('a'));
@@ -382,7 +382,8 @@ void TestForm1Layout::startRecordIsTheDefaultRecord()
     WindowFixture f;
     const PageOptions fromWindow = f.window->pageOptions();
     const PageOptions defaults;
-    QCOMPARE(fromWindow.folder, f.startFolder.path());
+    // The folder and the marked files are the run's to take from the list.
+    QCOMPARE(fromWindow.folder, defaults.folder);
     QCOMPARE(fromWindow.fileName, defaults.fileName);
     QCOMPARE(fromWindow.pageTitle, defaults.pageTitle);
     QCOMPARE(fromWindow.statusText, defaults.statusText);
@@ -413,13 +414,12 @@ void TestForm1Layout::startRecordIsTheDefaultRecord()
 void TestForm1Layout::listsStartOnTheStartFolder()
 {
     WindowFixture f;
-    auto *files = f.control<FileList>(QStringLiteral("File1"));
+    FileList *files = f.files();
     QCOMPARE(files->folder(), f.startFolder.path());
     QCOMPARE(files->pattern(), QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp"));
     QVERIFY(files->markedItems().isEmpty());
-    QCOMPARE(f.control<FolderList>(QStringLiteral("Dir1"))->path(), f.startFolder.path());
-    QCOMPARE(f.control<DriveList>(QStringLiteral("Drive1"))->drive(),
-             f.drives->driveOf(f.startFolder.path()));
+    QCOMPARE(f.folders()->path(), f.startFolder.path());
+    QCOMPARE(f.driveList()->drive(), f.drives->driveOf(f.startFolder.path()));
 }
 
 void TestForm1Layout::focusOrder_data()
@@ -473,9 +473,9 @@ void TestForm1Layout::focusOrder()
     QFETCH(QStringList, order);
 
     WindowFixture f;
-    f.click(option);
+    f.click(f.control<QRadioButton>(option));
     QVERIFY(f.control<QRadioButton>(option)->isChecked());
-    f.box(QStringLiteral("Check1"))->setChecked(sizeChecked);
+    f.customImageSize()->setChecked(sizeChecked);
     f.window->show();
     QApplication::setActiveWindow(f.window.get());
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));

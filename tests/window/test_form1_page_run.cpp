@@ -66,7 +66,7 @@ void TestForm1PageRun::showFilesTab(WindowFixture &f)
 
 void TestForm1PageRun::clickItem(WindowFixture &f, int index)
 {
-    auto *files = f.control<FileList>(QStringLiteral("File1"));
+    FileList *files = f.files();
     const QRect place = files->visualRect(files->model()->index(index, 0));
     QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
 }
@@ -80,9 +80,8 @@ void TestForm1PageRun::threePhotographs()
 
     WindowFixture f;
     showFilesTab(f);
-    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
-    f.settle();
-    auto *files = f.control<FileList>(QStringLiteral("File1"));
+    f.open(folder.path());
+    FileList *files = f.files();
     QCOMPARE(files->count(), 3);
     for (int i = 0; i < 3; ++i)
         clickItem(f, i);
@@ -90,15 +89,15 @@ void TestForm1PageRun::threePhotographs()
              (QStringList{QStringLiteral("cat.jpg"), QStringLiteral("dog.jpg"), QStringLiteral("sea.jpg")}));
 
     f.tabs()->setCurrentIndex(3);
-    QLineEdit *title = f.edit(QStringLiteral("Text1"));
+    QLineEdit *title = f.pageTitle();
     title->selectAll();
     type(title, QStringLiteral("Наши фото"));
     QCOMPARE(title->text(), QStringLiteral("Наши фото"));
     f.tabs()->setCurrentIndex(1);
-    f.click(QStringLiteral("Check5"));
+    f.click(f.insertDate());
     f.clock.setToday(QDate(2026, 12, 20));
     const QString longDate = platform::longDate(QDate(2026, 12, 20));
-    f.click(QStringLiteral("Command1"));
+    f.click(f.createButton());
 
     const QString page = folder.filePath(QStringLiteral("index.html"));
     const QByteArray expected = windows1251Lines({
@@ -157,16 +156,15 @@ void TestForm1PageRun::markedFilesOfTheWiderPatternStay()
         "\xFF\xD8\xFF\xE0 picture");
 
     WindowFixture f;
-    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
-    f.settle();
-    f.click(QStringLiteral("Option2"));
-    f.click(QStringLiteral("Option1"));
-    auto *files = f.control<FileList>(QStringLiteral("File1"));
+    f.open(folder.path());
+    f.click(FileType::Archives);
+    f.click(FileType::Graphics);
+    FileList *files = f.files();
     QCOMPARE(files->count(), 4);
     for (int i = 0; i < files->count(); ++i)
         files->setMarked(i, files->item(i) != QStringLiteral("d.gif"));
-    f.click(QStringLiteral("Check15")); // nothing is opened
-    f.click(QStringLiteral("Command1"));
+    f.click(f.openWhenDone()); // nothing is opened
+    f.click(f.createButton());
 
     const QByteArray page = readAll(folder.filePath(QStringLiteral("index.html")));
     for (const char *name : {"a.png", "b.jpg", "c.tiff"}) {
@@ -187,12 +185,11 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
     folder.createFiles({QStringLiteral("a.jpg")}, "\xFF\xD8\xFF\xE0 picture");
 
     WindowFixture f;
-    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
-    f.settle();
-    f.control<FileList>(QStringLiteral("File1"))->markAll();
+    f.open(folder.path());
+    f.files()->markAll();
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.html")));
-    f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("taken"));
-    f.click(QStringLiteral("Command1"));
+    f.fileName()->setText(QStringLiteral("taken"));
+    f.click(f.createButton());
 
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("warning"));
@@ -207,8 +204,8 @@ void TestForm1PageRun::failedRunIsReportedAndTheWindowGoesOn()
 
     // The window goes on: the next run with a good name works.
     f.boxes.clear();
-    f.edit(QStringLiteral("Text2"))->setText(QStringLiteral("index"));
-    f.click(QStringLiteral("Command1"));
+    f.fileName()->setText(QStringLiteral("index"));
+    f.click(f.createButton());
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("index.html"))));
@@ -228,15 +225,14 @@ void TestForm1PageRun::usersOwnPageIsAskedAbout()
     }
 
     WindowFixture f;
-    f.control<FolderList>(QStringLiteral("Dir1"))->setPath(folder.path());
-    f.settle();
-    f.control<FileList>(QStringLiteral("File1"))->markAll();
+    f.open(folder.path());
+    f.files()->markAll();
     const QString question =
         QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta. Заменить его?")
             .arg(QDir::toNativeSeparators(page));
 
     f.boxes.answerNext(false);
-    f.click(QStringLiteral("Command1"));
+    f.click(f.createButton());
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("question"));
     QCOMPARE(f.boxes.boxes().at(0).text, question);
@@ -246,7 +242,7 @@ void TestForm1PageRun::usersOwnPageIsAskedAbout()
 
     f.boxes.clear();
     f.boxes.answerNext(true);
-    f.click(QStringLiteral("Command1"));
+    f.click(f.createButton());
     QCOMPARE(f.boxes.boxes().size(), 2);
     QCOMPARE(f.boxes.boxes().at(0).text, question);
     QCOMPARE(f.boxes.boxes().at(1).text, QStringLiteral("Документ готов!"));
@@ -256,7 +252,7 @@ void TestForm1PageRun::usersOwnPageIsAskedAbout()
 
     // Now the page is ours: the next run replaces it without asking.
     f.boxes.clear();
-    f.click(QStringLiteral("Command1"));
+    f.click(f.createButton());
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
 }

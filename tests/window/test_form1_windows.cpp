@@ -8,6 +8,7 @@
 #include "support/fake_shell.h"
 #include "support/fixed_clock.h"
 #include "support/settle_browsing.h"
+#include "support/window_controls.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
@@ -26,7 +27,7 @@
 namespace {
 
 // The window over the system's own drives; the other services are scripted.
-struct SystemDrivesWindow
+struct SystemDrivesWindow : WindowControls
 {
     FakeMessageBoxes boxes;
     FakeShell shell;
@@ -45,9 +46,9 @@ struct SystemDrivesWindow
     }
     // The lists read on threads of their own; each step below waits for them to be in.
     void settle() const { QVERIFY(settleBrowsing({window.get()})); }
-    DriveList *driveList() const { return window->findChild<DriveList *>(QStringLiteral("Drive1")); }
-    FolderList *folders() const { return window->findChild<FolderList *>(QStringLiteral("Dir1")); }
-    FileList *files() const { return window->findChild<FileList *>(QStringLiteral("File1")); }
+
+protected:
+    QWidget *searchRoot() const override { return window.get(); }
 };
 
 QString listForm(const QString &path)

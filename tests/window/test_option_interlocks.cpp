@@ -3,27 +3,30 @@
 // with the file-type buttons, each as a table of user actions and the state they lead to.
 #include "support/window_fixture.h"
 
-#include "window/browsing/file_list.h"
-
-#include <QRadioButton>
+#include "page/page_option_fields.h"
+#include "support/option_button.h"
 
 namespace {
 
-const QStringList allBoxes{QStringLiteral("Check1"),  QStringLiteral("Check2"),  QStringLiteral("Check3"),
-                           QStringLiteral("Check4"),  QStringLiteral("Check5"),  QStringLiteral("Check6"),
-                           QStringLiteral("Check7"),  QStringLiteral("Check8"),  QStringLiteral("Check9"),
-                           QStringLiteral("Check10"), QStringLiteral("Check11"), QStringLiteral("Check12"),
-                           QStringLiteral("Check13"), QStringLiteral("Check14"), QStringLiteral("Check15")};
-
-QStringList checkedBoxes(const WindowFixture &f)
+// The record's switches whose check boxes are checked.
+Switches checkedSwitches(const WindowFixture &f)
 {
-    QStringList checked;
-    for (const QString &name : allBoxes) {
-        if (f.box(name)->isChecked())
-            checked << name;
+    Switches checked;
+    for (const PageOptionField &field : pageOptionFields()) {
+        if (field.kind == FieldKind::Switch && f.switchOf(field.flag)->isChecked())
+            checked << field.flag;
     }
     return checked;
 }
+
+constexpr auto customImageSize = &PageOptions::customImageSize;
+constexpr auto namesAsLinks = &PageOptions::namesAsLinks;
+constexpr auto colorChooser = &PageOptions::colorChooser;
+constexpr auto shadowTitle = &PageOptions::shadowTitle;
+constexpr auto wavyTitle = &PageOptions::wavyTitle;
+constexpr auto scrollingStatus = &PageOptions::scrollingStatus;
+constexpr auto fixedStatus = &PageOptions::fixedStatus;
+constexpr auto openWhenDone = &PageOptions::openWhenDone;
 
 } // namespace
 
@@ -39,74 +42,62 @@ private slots:
     void changesFromCodeRunTheHandlers();
 };
 
-// clicks: boxes the user clicks in this order; checked: every box checked afterwards.
+// clicks: boxes the user clicks in this order; checked: every box checked afterwards, by its switch.
 void TestOptionInterlocks::exclusivePairs_data()
 {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<OptionButtons>("clicks");
+    QTest::addColumn<Switches>("checked");
 
     QTest::newRow("wavy title while shadowed")
-        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check8")}
-        << QStringList{QStringLiteral("Check8"), QStringLiteral("Check15")};
+        << OptionButtons{shadowTitle, wavyTitle} << Switches{wavyTitle, openWhenDone};
     QTest::newRow("shadowed title while wavy")
-        << QStringList{QStringLiteral("Check8"), QStringLiteral("Check7")}
-        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check15")};
+        << OptionButtons{wavyTitle, shadowTitle} << Switches{shadowTitle, openWhenDone};
     QTest::newRow("scrolling status while fixed")
-        << QStringList{QStringLiteral("Check13"), QStringLiteral("Check9")}
-        << QStringList{QStringLiteral("Check9"), QStringLiteral("Check15")};
+        << OptionButtons{fixedStatus, scrollingStatus} << Switches{scrollingStatus, openWhenDone};
     QTest::newRow("fixed status while scrolling")
-        << QStringList{QStringLiteral("Check9"), QStringLiteral("Check13")}
-        << QStringList{QStringLiteral("Check13"), QStringLiteral("Check15")};
-    QTest::newRow("both pairs at once")
-        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check9"), QStringLiteral("Check8"),
-                       QStringLiteral("Check13")}
-        << QStringList{QStringLiteral("Check8"), QStringLiteral("Check13"), QStringLiteral("Check15")};
+        << OptionButtons{scrollingStatus, fixedStatus} << Switches{fixedStatus, openWhenDone};
+    QTest::newRow("both pairs at once") << OptionButtons{shadowTitle, scrollingStatus, wavyTitle, fixedStatus}
+                                        << Switches{wavyTitle, fixedStatus, openWhenDone};
     QTest::newRow("unchecking the shadowed title changes nothing else")
-        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check9"), QStringLiteral("Check4"),
-                       QStringLiteral("Check7")}
-        << QStringList{QStringLiteral("Check4"), QStringLiteral("Check9"), QStringLiteral("Check15")};
+        << OptionButtons{shadowTitle, scrollingStatus, colorChooser, shadowTitle}
+        << Switches{colorChooser, scrollingStatus, openWhenDone};
     QTest::newRow("unchecking the wavy title changes nothing else")
-        << QStringList{QStringLiteral("Check8"), QStringLiteral("Check13"), QStringLiteral("Check8")}
-        << QStringList{QStringLiteral("Check13"), QStringLiteral("Check15")};
+        << OptionButtons{wavyTitle, fixedStatus, wavyTitle} << Switches{fixedStatus, openWhenDone};
     QTest::newRow("unchecking the status boxes changes nothing else")
-        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check9"), QStringLiteral("Check9"),
-                       QStringLiteral("Check13"), QStringLiteral("Check13")}
-        << QStringList{QStringLiteral("Check7"), QStringLiteral("Check15")};
+        << OptionButtons{shadowTitle, scrollingStatus, scrollingStatus, fixedStatus, fixedStatus}
+        << Switches{shadowTitle, openWhenDone};
     QTest::newRow("unchecking the colour chooser changes nothing else")
-        << QStringList{QStringLiteral("Check4"), QStringLiteral("Check12"), QStringLiteral("Check4")}
-        << QStringList{QStringLiteral("Check12"), QStringLiteral("Check15")};
+        << OptionButtons{colorChooser, &PageOptions::blockRightClick, colorChooser}
+        << Switches{&PageOptions::blockRightClick, openWhenDone};
     QTest::newRow("the boxes without rules stand alone")
-        << QStringList{QStringLiteral("Check5"),  QStringLiteral("Check6"),  QStringLiteral("Check11"),
-                       QStringLiteral("Check12"), QStringLiteral("Check14"), QStringLiteral("Check15")}
-        << QStringList{QStringLiteral("Check5"), QStringLiteral("Check6"), QStringLiteral("Check11"),
-                       QStringLiteral("Check12"), QStringLiteral("Check14")};
+        << OptionButtons{&PageOptions::insertDate, &PageOptions::linksInNewWindow,
+                         &PageOptions::openAlert,  &PageOptions::blockRightClick,
+                         &PageOptions::closeAlert, openWhenDone}
+        << Switches{&PageOptions::insertDate, &PageOptions::linksInNewWindow, &PageOptions::openAlert,
+                    &PageOptions::blockRightClick, &PageOptions::closeAlert};
 }
 
 void TestOptionInterlocks::exclusivePairs()
 {
-    QFETCH(QStringList, clicks);
-    QFETCH(QStringList, checked);
+    QFETCH(OptionButtons, clicks);
+    QFETCH(Switches, checked);
 
     WindowFixture f;
-    for (const QString &name : clicks)
-        f.click(name);
-    QStringList expected = checked;
-    expected.sort();
-    QStringList actual = checkedBoxes(f);
-    actual.sort();
-    QCOMPARE(actual, expected);
+    for (const OptionButton &button : clicks)
+        f.click(button);
+    QCOMPARE(switchNames(checkedSwitches(f)), switchNames(checked));
     QVERIFY(f.fileDialog.showings().isEmpty());
 }
 
-// clicks: boxes and option buttons the user clicks in this order; then the state of the group and the
-// list's pattern.
+// clicks: boxes and file-type buttons the user clicks in this order; then the state of the link and
+// size group and the list's pattern.
 void TestOptionInterlocks::linkAndSizeGroup_data()
 {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<bool>("check2Checked");
-    QTest::addColumn<bool>("check2Enabled");
-    QTest::addColumn<bool>("check1Checked");
-    QTest::addColumn<bool>("check1Enabled");
+    QTest::addColumn<OptionButtons>("clicks");
+    QTest::addColumn<bool>("namesAsLinksChecked");
+    QTest::addColumn<bool>("namesAsLinksEnabled");
+    QTest::addColumn<bool>("customSizeChecked");
+    QTest::addColumn<bool>("customSizeEnabled");
     QTest::addColumn<bool>("sizeBoxesEnabled");
     QTest::addColumn<QString>("pattern");
 
@@ -118,91 +109,87 @@ void TestOptionInterlocks::linkAndSizeGroup_data()
     const QString documents = QStringLiteral("*.pdf;*.doc;*.rtf");
     const QString text = QStringLiteral("*.txt;*.nfo;*.diz");
 
-    QTest::newRow("start") << QStringList{} << false << true << false << true << false << start;
-    QTest::newRow("special size") << QStringList{QStringLiteral("Check1")} << false << true << true << true
-                                  << true << start;
-    QTest::newRow("special size off again") << QStringList{QStringLiteral("Check1"), QStringLiteral("Check1")}
-                                            << false << true << false << true << false << start;
-    QTest::newRow("names as links") << QStringList{QStringLiteral("Check2")} << true << true << false << false
-                                    << false << start;
+    QTest::newRow("start") << OptionButtons{} << false << true << false << true << false << start;
+    QTest::newRow("special size") << OptionButtons{customImageSize} << false << true << true << true << true
+                                  << start;
+    QTest::newRow("special size off again") << OptionButtons{customImageSize, customImageSize} << false
+                                            << true << false << true << false << start;
+    QTest::newRow("names as links") << OptionButtons{namesAsLinks} << true << true << false << false << false
+                                    << start;
     QTest::newRow("names as links over the special size")
-        << QStringList{QStringLiteral("Check1"), QStringLiteral("Check2")} << true << true << false << false
-        << false << start;
+        << OptionButtons{customImageSize, namesAsLinks} << true << true << false << false << false << start;
     QTest::newRow("names as links off: size enabled, not checked")
-        << QStringList{QStringLiteral("Check1"), QStringLiteral("Check2"), QStringLiteral("Check2")} << false
-        << true << false << true << false << start;
-    QTest::newRow("the disabled size box takes no click")
-        << QStringList{QStringLiteral("Check2"), QStringLiteral("Check1")} << true << true << false << false
+        << OptionButtons{customImageSize, namesAsLinks, namesAsLinks} << false << true << false << true
         << false << start;
-    QTest::newRow("special size, then archives")
-        << QStringList{QStringLiteral("Check1"), QStringLiteral("Option2")} << true << false << false << false
-        << false << archives;
+    QTest::newRow("the disabled size box takes no click")
+        << OptionButtons{namesAsLinks, customImageSize} << true << true << false << false << false << start;
+    QTest::newRow("special size, then archives") << OptionButtons{customImageSize, FileType::Archives} << true
+                                                 << false << false << false << false << archives;
     QTest::newRow("archives, then graphics again")
-        << QStringList{QStringLiteral("Check1"), QStringLiteral("Option2"), QStringLiteral("Option1")}
-        << false << true << false << true << false << graphics;
-    QTest::newRow("HTML") << QStringList{QStringLiteral("Option3")} << true << false << false << false
-                          << false << html;
-    QTest::newRow("media") << QStringList{QStringLiteral("Option4")} << true << false << false << false
-                           << false << media;
-    QTest::newRow("PDF, DOC") << QStringList{QStringLiteral("Option5")} << true << false << false << false
-                              << false << documents;
-    QTest::newRow("text") << QStringList{QStringLiteral("Option6")} << true << false << false << false
-                          << false << text;
-    QTest::newRow("HTML, then media") << QStringList{QStringLiteral("Option3"), QStringLiteral("Option4")}
-                                      << true << false << false << false << false << media;
+        << OptionButtons{customImageSize, FileType::Archives, FileType::Graphics} << false << true << false
+        << true << false << graphics;
+    QTest::newRow("HTML") << OptionButtons{FileType::Html} << true << false << false << false << false
+                          << html;
+    QTest::newRow("media") << OptionButtons{FileType::Media} << true << false << false << false << false
+                           << media;
+    QTest::newRow("PDF, DOC") << OptionButtons{FileType::PdfDoc} << true << false << false << false << false
+                              << documents;
+    QTest::newRow("text") << OptionButtons{FileType::Text} << true << false << false << false << false
+                          << text;
+    QTest::newRow("HTML, then media") << OptionButtons{FileType::Html, FileType::Media} << true << false
+                                      << false << false << false << media;
     QTest::newRow("names as links, media, graphics")
-        << QStringList{QStringLiteral("Check2"), QStringLiteral("Option4"), QStringLiteral("Option1")}
-        << false << true << false << true << false << graphics;
+        << OptionButtons{namesAsLinks, FileType::Media, FileType::Graphics} << false << true << false << true
+        << false << graphics;
     QTest::newRow("the disabled link box takes no click")
-        << QStringList{QStringLiteral("Option6"), QStringLiteral("Check2")} << true << false << false << false
-        << false << text;
+        << OptionButtons{FileType::Text, namesAsLinks} << true << false << false << false << false << text;
 }
 
 void TestOptionInterlocks::linkAndSizeGroup()
 {
-    QFETCH(QStringList, clicks);
-    QFETCH(bool, check2Checked);
-    QFETCH(bool, check2Enabled);
-    QFETCH(bool, check1Checked);
-    QFETCH(bool, check1Enabled);
+    QFETCH(OptionButtons, clicks);
+    QFETCH(bool, namesAsLinksChecked);
+    QFETCH(bool, namesAsLinksEnabled);
+    QFETCH(bool, customSizeChecked);
+    QFETCH(bool, customSizeEnabled);
     QFETCH(bool, sizeBoxesEnabled);
     QFETCH(QString, pattern);
 
     WindowFixture f;
-    for (const QString &name : clicks)
-        f.click(name);
-    QCOMPARE(f.box(QStringLiteral("Check2"))->isChecked(), check2Checked);
-    QCOMPARE(f.box(QStringLiteral("Check2"))->isEnabled(), check2Enabled);
-    QCOMPARE(f.box(QStringLiteral("Check1"))->isChecked(), check1Checked);
-    QCOMPARE(f.box(QStringLiteral("Check1"))->isEnabled(), check1Enabled);
-    QCOMPARE(f.edit(QStringLiteral("Text3"))->isEnabled(), sizeBoxesEnabled);
-    QCOMPARE(f.edit(QStringLiteral("Text4"))->isEnabled(), sizeBoxesEnabled);
-    QCOMPARE(f.control<FileList>(QStringLiteral("File1"))->pattern(), pattern);
+    for (const OptionButton &button : clicks)
+        f.click(button);
+    QCOMPARE(f.namesAsLinks()->isChecked(), namesAsLinksChecked);
+    QCOMPARE(f.namesAsLinks()->isEnabled(), namesAsLinksEnabled);
+    QCOMPARE(f.customImageSize()->isChecked(), customSizeChecked);
+    QCOMPARE(f.customImageSize()->isEnabled(), customSizeEnabled);
+    QCOMPARE(f.imageWidth()->isEnabled(), sizeBoxesEnabled);
+    QCOMPARE(f.imageHeight()->isEnabled(), sizeBoxesEnabled);
+    QCOMPARE(f.files()->pattern(), pattern);
     // The size boxes keep their texts through every change.
-    QCOMPARE(f.edit(QStringLiteral("Text3"))->text(), QStringLiteral("120"));
-    QCOMPARE(f.edit(QStringLiteral("Text4"))->text(), QStringLiteral("90"));
+    QCOMPARE(f.imageWidth()->text(), QStringLiteral("120"));
+    QCOMPARE(f.imageHeight()->text(), QStringLiteral("90"));
     // The record follows the boxes.
-    QCOMPARE(f.window->pageOptions().namesAsLinks, check2Checked);
-    QCOMPARE(f.window->pageOptions().customImageSize, check1Checked);
+    QCOMPARE(f.window->pageOptions().namesAsLinks, namesAsLinksChecked);
+    QCOMPARE(f.window->pageOptions().customImageSize, customSizeChecked);
 }
 
 // A change made by code runs the box's rules nested, as a click would, also on a disabled box.
 void TestOptionInterlocks::changesFromCodeRunTheHandlers()
 {
     WindowFixture f;
-    f.click(QStringLiteral("Check1"));
-    QVERIFY(f.edit(QStringLiteral("Text3"))->isEnabled());
-    f.box(QStringLiteral("Check2"))->setChecked(true);
-    QVERIFY(!f.box(QStringLiteral("Check1"))->isChecked());
-    QVERIFY(!f.edit(QStringLiteral("Text3"))->isEnabled());
+    f.click(f.customImageSize());
+    QVERIFY(f.imageWidth()->isEnabled());
+    f.namesAsLinks()->setChecked(true);
+    QVERIFY(!f.customImageSize()->isChecked());
+    QVERIFY(!f.imageWidth()->isEnabled());
 
-    f.box(QStringLiteral("Check7"))->setChecked(true);
-    f.box(QStringLiteral("Check8"))->setChecked(true);
-    QVERIFY(!f.box(QStringLiteral("Check7"))->isChecked());
+    f.shadowTitle()->setChecked(true);
+    f.wavyTitle()->setChecked(true);
+    QVERIFY(!f.shadowTitle()->isChecked());
     // Setting the state a box already has runs nothing.
-    f.box(QStringLiteral("Check8"))->setChecked(true);
-    QVERIFY(f.box(QStringLiteral("Check8"))->isChecked());
-    QVERIFY(!f.box(QStringLiteral("Check7"))->isChecked());
+    f.wavyTitle()->setChecked(true);
+    QVERIFY(f.wavyTitle()->isChecked());
+    QVERIFY(!f.shadowTitle()->isChecked());
 }
 
 QTEST_MAIN(TestOptionInterlocks)

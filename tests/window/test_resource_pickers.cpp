@@ -4,12 +4,45 @@
 #include "support/window_fixture.h"
 
 #include "page/page_options.h"
-#include "window/browsing/file_list.h"
-#include "window/browsing/folder_list.h"
 #include "window/colour_swatch.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+namespace {
+
+// One step of the user: the answer the open-file dialog gives when it shows next (a file, or a cancel
+// where no file is given), or a click on the box of a switch.
+struct Step
+{
+    QString chosen;
+    bool cancel = false;
+    bool PageOptions::*box = nullptr;
+};
+using Steps = QList<Step>;
+
+Step choose(const char *name)
+{
+    return {QString::fromUtf8(name)};
+}
+
+Step cancel()
+{
+    return {QString(), true};
+}
+
+Step click(bool PageOptions::*box)
+{
+    return {QString(), false, box};
+}
+
+constexpr auto pictureBox = &PageOptions::useBackgroundImage;
+constexpr auto soundBox = &PageOptions::useBackgroundSound;
+constexpr auto chooserBox = &PageOptions::colorChooser;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class TestResourcePickers : public QObject
 {
@@ -26,28 +59,27 @@ private slots:
 
 private:
     static void addPickerColumns();
-    // "choose NAME" and "cancel" queue the dialog's next answer; any other step clicks that control.
-    static void play(WindowFixture &f, const QStringList &steps);
+    static void play(WindowFixture &f, const Steps &steps);
 };
 
 void TestResourcePickers::addPickerColumns()
 {
-    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<Steps>("steps");
     QTest::addColumn<bool>("boxChecked");
     QTest::addColumn<QString>("heldName");
-    QTest::addColumn<bool>("check4Checked");
+    QTest::addColumn<bool>("colorChooserChecked");
     QTest::addColumn<int>("showings");
 }
 
-void TestResourcePickers::play(WindowFixture &f, const QStringList &steps)
+void TestResourcePickers::play(WindowFixture &f, const Steps &steps)
 {
-    for (const QString &step : steps) {
-        if (step.startsWith(QStringLiteral("choose ")))
-            f.fileDialog.chooseNext(QStringLiteral("/pictures/") + step.mid(7));
-        else if (step == QStringLiteral("cancel"))
+    for (const Step &step : steps) {
+        if (!step.chosen.isEmpty())
+            f.fileDialog.chooseNext(QStringLiteral("/pictures/") + step.chosen);
+        else if (step.cancel)
             f.fileDialog.cancelNext();
         else
-            f.click(step);
+            f.click(f.switchOf(step.box));
     }
     QCOMPARE(f.fileDialog.pending(), 0);
 }
@@ -56,48 +88,39 @@ void TestResourcePickers::picture_data()
 {
     addPickerColumns();
     QTest::newRow("first use, a file chosen")
-        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3")} << true << "a.jpg" << false
-        << 1;
-    QTest::newRow("first use, cancelled")
-        << QStringList{QStringLiteral("cancel"), QStringLiteral("Check3")} << false << "" << false << 1;
+        << Steps{choose("a.jpg"), click(pictureBox)} << true << "a.jpg" << false << 1;
+    QTest::newRow("first use, cancelled") << Steps{cancel(), click(pictureBox)} << false << "" << false << 1;
     QTest::newRow("unchecked by the user: the file stays held")
-        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check3")}
-        << false << "a.jpg" << false << 1;
+        << Steps{choose("a.jpg"), click(pictureBox), click(pictureBox)} << false << "a.jpg" << false << 1;
     QTest::newRow("unchecked by the colour chooser: the file stays held")
-        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check4")}
-        << false << "a.jpg" << true << 1;
+        << Steps{choose("a.jpg"), click(pictureBox), click(chooserBox)} << false << "a.jpg" << true << 1;
     QTest::newRow("checked again, another file chosen")
-        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check3"),
-                       QStringLiteral("choose b.gif"), QStringLiteral("Check3")}
+        << Steps{choose("a.jpg"), click(pictureBox), click(pictureBox), choose("b.gif"), click(pictureBox)}
         << true << "b.gif" << false << 2;
     QTest::newRow("checked again, cancelled: the earlier file stays")
-        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check3"),
-                       QStringLiteral("cancel"), QStringLiteral("Check3")}
-        << true << "a.jpg" << false << 2;
+        << Steps{choose("a.jpg"), click(pictureBox), click(pictureBox), cancel(), click(pictureBox)} << true
+        << "a.jpg" << false << 2;
     QTest::newRow("after the colour chooser, cancelled: the earlier file, chooser off")
-        << QStringList{QStringLiteral("choose a.jpg"), QStringLiteral("Check3"), QStringLiteral("Check4"),
-                       QStringLiteral("cancel"), QStringLiteral("Check3")}
-        << true << "a.jpg" << false << 2;
+        << Steps{choose("a.jpg"), click(pictureBox), click(chooserBox), cancel(), click(pictureBox)} << true
+        << "a.jpg" << false << 2;
     QTest::newRow("a chosen picture unchecks the colour chooser")
-        << QStringList{QStringLiteral("Check4"), QStringLiteral("choose a.jpg"), QStringLiteral("Check3")}
-        << true << "a.jpg" << false << 1;
+        << Steps{click(chooserBox), choose("a.jpg"), click(pictureBox)} << true << "a.jpg" << false << 1;
     QTest::newRow("cancelled with nothing held: the colour chooser stays")
-        << QStringList{QStringLiteral("Check4"), QStringLiteral("cancel"), QStringLiteral("Check3")} << false
-        << "" << true << 1;
+        << Steps{click(chooserBox), cancel(), click(pictureBox)} << false << "" << true << 1;
 }
 
 void TestResourcePickers::picture()
 {
-    QFETCH(QStringList, steps);
+    QFETCH(Steps, steps);
     QFETCH(bool, boxChecked);
     QFETCH(QString, heldName);
-    QFETCH(bool, check4Checked);
+    QFETCH(bool, colorChooserChecked);
     QFETCH(int, showings);
 
     WindowFixture f;
     play(f, steps);
-    QCOMPARE(f.box(QStringLiteral("Check3"))->isChecked(), boxChecked);
-    QCOMPARE(f.box(QStringLiteral("Check4"))->isChecked(), check4Checked);
+    QCOMPARE(f.backgroundImage()->isChecked(), boxChecked);
+    QCOMPARE(f.colorChooser()->isChecked(), colorChooserChecked);
     QCOMPARE(f.fileDialog.showings().size(), showings);
     for (const FakeFileDialog::Showing &showing : f.fileDialog.showings()) {
         QCOMPARE(showing.title, QStringLiteral("Фоновый рисунок"));
@@ -108,7 +131,7 @@ void TestResourcePickers::picture()
     QCOMPARE(options.backgroundImageName, heldName);
     QCOMPARE(options.backgroundImagePath,
              heldName.isEmpty() ? QString() : QStringLiteral("/pictures/") + heldName);
-    QCOMPARE(options.colorChooser, check4Checked);
+    QCOMPARE(options.colorChooser, colorChooserChecked);
     QCOMPARE(f.boxes.boxes().size(), 0);
 }
 
@@ -116,40 +139,32 @@ void TestResourcePickers::sound_data()
 {
     addPickerColumns();
     QTest::newRow("first use, a file chosen")
-        << QStringList{QStringLiteral("choose loop.mid"), QStringLiteral("Check10")} << true << "loop.mid"
-        << false << 1;
-    QTest::newRow("first use, cancelled")
-        << QStringList{QStringLiteral("cancel"), QStringLiteral("Check10")} << false << "" << false << 1;
+        << Steps{choose("loop.mid"), click(soundBox)} << true << "loop.mid" << false << 1;
+    QTest::newRow("first use, cancelled") << Steps{cancel(), click(soundBox)} << false << "" << false << 1;
     QTest::newRow("unchecked: the file stays held")
-        << QStringList{QStringLiteral("choose loop.mid"), QStringLiteral("Check10"),
-                       QStringLiteral("Check10")}
-        << false << "loop.mid" << false << 1;
+        << Steps{choose("loop.mid"), click(soundBox), click(soundBox)} << false << "loop.mid" << false << 1;
     QTest::newRow("checked again, cancelled: the earlier file stays")
-        << QStringList{QStringLiteral("choose loop.mid"), QStringLiteral("Check10"),
-                       QStringLiteral("Check10"), QStringLiteral("cancel"), QStringLiteral("Check10")}
-        << true << "loop.mid" << false << 2;
+        << Steps{choose("loop.mid"), click(soundBox), click(soundBox), cancel(), click(soundBox)} << true
+        << "loop.mid" << false << 2;
     QTest::newRow("checked again, another file chosen")
-        << QStringList{QStringLiteral("choose loop.mid"), QStringLiteral("Check10"),
-                       QStringLiteral("Check10"), QStringLiteral("choose rain.wav"),
-                       QStringLiteral("Check10")}
+        << Steps{choose("loop.mid"), click(soundBox), click(soundBox), choose("rain.wav"), click(soundBox)}
         << true << "rain.wav" << false << 2;
     QTest::newRow("the sound leaves the colour chooser alone")
-        << QStringList{QStringLiteral("Check4"), QStringLiteral("choose loop.mid"), QStringLiteral("Check10")}
-        << true << "loop.mid" << true << 1;
+        << Steps{click(chooserBox), choose("loop.mid"), click(soundBox)} << true << "loop.mid" << true << 1;
 }
 
 void TestResourcePickers::sound()
 {
-    QFETCH(QStringList, steps);
+    QFETCH(Steps, steps);
     QFETCH(bool, boxChecked);
     QFETCH(QString, heldName);
-    QFETCH(bool, check4Checked);
+    QFETCH(bool, colorChooserChecked);
     QFETCH(int, showings);
 
     WindowFixture f;
     play(f, steps);
-    QCOMPARE(f.box(QStringLiteral("Check10"))->isChecked(), boxChecked);
-    QCOMPARE(f.box(QStringLiteral("Check4"))->isChecked(), check4Checked);
+    QCOMPARE(f.backgroundSound()->isChecked(), boxChecked);
+    QCOMPARE(f.colorChooser()->isChecked(), colorChooserChecked);
     QCOMPARE(f.fileDialog.showings().size(), showings);
     for (const FakeFileDialog::Showing &showing : f.fileDialog.showings()) {
         QCOMPARE(showing.title, QStringLiteral("Фоновый звук"));
@@ -167,19 +182,16 @@ void TestResourcePickers::dialogsStartInTheListedFolder()
     QTemporaryDir second;
     QVERIFY(first.isValid() && second.isValid());
     WindowFixture f;
-    auto *folders = f.control<FolderList>(QStringLiteral("Dir1"));
 
     f.fileDialog.chooseNext(QStringLiteral("/elsewhere/sky.jpg"));
-    f.click(QStringLiteral("Check3")); // opens on the start folder
-    folders->setPath(first.path());
-    f.settle();
-    f.click(QStringLiteral("Check3")); // unchecks
+    f.click(f.backgroundImage()); // opens on the start folder
+    f.open(first.path());
+    f.click(f.backgroundImage()); // unchecks
     f.fileDialog.cancelNext();
-    f.click(QStringLiteral("Check3"));
-    folders->setPath(second.path());
-    f.settle();
+    f.click(f.backgroundImage());
+    f.open(second.path());
     f.fileDialog.chooseNext(second.filePath(QStringLiteral("loop.mid")));
-    f.click(QStringLiteral("Check10"));
+    f.click(f.backgroundSound());
 
     const QList<FakeFileDialog::Showing> &showings = f.fileDialog.showings();
     QCOMPARE(showings.size(), 3);
@@ -192,49 +204,42 @@ void TestResourcePickers::dialogsStartInTheListedFolder()
     QCOMPARE(f.window->pageOptions().backgroundSoundName, QStringLiteral("loop.mid"));
 }
 
-// answer: the colour chosen (red in the low byte), or -1 for a cancel.
+// back: the background colour's swatch, or else the text colour's; answer: the colour chosen (red in
+// the low byte), or -1 for a cancel.
 void TestResourcePickers::colours_data()
 {
-    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<bool>("back");
     QTest::addColumn<qint64>("answer");
     QTest::addColumn<quint32>("opensOn");
     QTest::addColumn<QString>("title");
     QTest::addColumn<quint32>("colour");
-    QTest::addColumn<QString>("codeBox");
     QTest::addColumn<QString>("code");
 
     const QString back = QStringLiteral("Цвет фона");
     const QString text = QStringLiteral("Цвет шрифта");
     QTest::newRow("pure red background")
-        << "picColor" << qint64(0x0000FF) << 0xFFFFFFu << back << 0x0000FFu << "txtHEX"
-        << "FF0000";
-    QTest::newRow("pure blue text") << "PicColor2" << qint64(0xFF0000) << 0u << text << 0xFF0000u << "txtHEX2"
-                                    << "0000FF";
+        << true << qint64(0x0000FF) << 0xFFFFFFu << back << 0x0000FFu << "FF0000";
+    QTest::newRow("pure blue text") << false << qint64(0xFF0000) << 0u << text << 0xFF0000u << "0000FF";
     QTest::newRow("red 5: one hex digit")
-        << "picColor" << qint64(0x000005) << 0xFFFFFFu << back << 0x000005u << "txtHEX"
-        << "050000";
-    QTest::newRow("three channels") << "PicColor2" << qint64(0xC08040) << 0u << text << 0xC08040u << "txtHEX2"
-                                    << "4080C0";
-    QTest::newRow("black background") << "picColor" << qint64(0) << 0xFFFFFFu << back << 0u << "txtHEX"
-                                      << "000000";
-    QTest::newRow("cancel keeps white")
-        << "picColor" << qint64(-1) << 0xFFFFFFu << back << 0xFFFFFFu << "txtHEX"
-        << "FFFFFF";
-    QTest::newRow("cancel keeps black") << "PicColor2" << qint64(-1) << 0u << text << 0u << "txtHEX2"
-                                        << "000000";
+        << true << qint64(0x000005) << 0xFFFFFFu << back << 0x000005u << "050000";
+    QTest::newRow("three channels") << false << qint64(0xC08040) << 0u << text << 0xC08040u << "4080C0";
+    QTest::newRow("black background") << true << qint64(0) << 0xFFFFFFu << back << 0u << "000000";
+    QTest::newRow("cancel keeps white") << true << qint64(-1) << 0xFFFFFFu << back << 0xFFFFFFu << "FFFFFF";
+    QTest::newRow("cancel keeps black") << false << qint64(-1) << 0u << text << 0u << "000000";
 }
 
 void TestResourcePickers::colours()
 {
-    QFETCH(QString, swatch);
+    QFETCH(bool, back);
     QFETCH(qint64, answer);
     QFETCH(quint32, opensOn);
     QFETCH(QString, title);
     QFETCH(quint32, colour);
-    QFETCH(QString, codeBox);
     QFETCH(QString, code);
 
     WindowFixture f;
+    ColourSwatch *swatch = back ? f.backColourSwatch() : f.textColourSwatch();
+    QLineEdit *codeBox = back ? f.backColourCode() : f.textColourCode();
     if (answer < 0)
         f.colourDialog.cancelNext();
     else
@@ -245,15 +250,14 @@ void TestResourcePickers::colours()
     QCOMPARE(f.colourDialog.showings().size(), 1);
     QCOMPARE(f.colourDialog.showings().at(0).initial, opensOn);
     QCOMPARE(f.colourDialog.showings().at(0).title, title);
-    QCOMPARE(f.control<ColourSwatch>(swatch)->colour(), colour);
-    QCOMPARE(f.edit(codeBox)->text(), code);
-    const QImage painted = f.control<ColourSwatch>(swatch)->grab().toImage();
+    QCOMPARE(swatch->colour(), colour);
+    QCOMPARE(codeBox->text(), code);
+    const QImage painted = swatch->grab().toImage();
     const QColor centre = painted.pixelColor(painted.rect().center());
     QCOMPARE(centre, QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
 
     // The other swatch and its code stay as they were.
-    const bool back = swatch == QStringLiteral("picColor");
-    QCOMPARE(f.edit(back ? QStringLiteral("txtHEX2") : QStringLiteral("txtHEX"))->text(),
+    QCOMPARE((back ? f.textColourCode() : f.backColourCode())->text(),
              back ? QStringLiteral("000000") : QStringLiteral("FFFFFF"));
     QCOMPARE(back ? f.window->pageOptions().backColorHex : f.window->pageOptions().textColorHex, code);
 }

@@ -5,7 +5,6 @@
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent)
 {
-    setObjectName(QStringLiteral("Drive1"));
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::noteChange);
 }
 

@@ -12,7 +12,6 @@
 FileList::FileList(QWidget *parent)
     : QListView(parent), m_model(new FileListModel(this)), m_reader(new FileListReader(this))
 {
-    setObjectName(QStringLiteral("File1"));
     setModel(m_model);
     setItemDelegate(new FileMarkDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);

@@ -57,7 +57,6 @@ FolderList::FolderList(QWidget *parent)
     : QListWidget(parent), m_folderReader(listing::systemFolderReader()),
       m_read(*this, [this](Read read) { readDone(std::move(read)); })
 {
-    setObjectName(QStringLiteral("Dir1"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);

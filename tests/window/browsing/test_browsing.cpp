@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#include "browsing_rig.h"
 #include "listing/folder_listing.h"
 #include "page/file_types.h"
 #include "platform/system_drives.h"
-#include "support/fake_drives.h"
-#include "support/fake_message_boxes.h"
 #include "support/file_list_items.h"
 #include "support/mixed_entries.h"
-#include "support/settle_browsing.h"
 #include "support/test_folder.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
-#include "window/browsing/folder_browser.h"
 #include "window/browsing/folder_list.h"
 
 #include <QDir>
@@ -480,34 +477,26 @@ void TestBrowsing::vanishedFolderGoesToNearestParent()
 
 void TestBrowsing::startOpensFolderOnItsDrive()
 {
-    const auto drives = std::make_shared<FakeDrives>();
-    drives->add(QStringLiteral("/"));
-    drives->add(m_files);
-    FakeMessageBoxes boxes;
-    DriveList driveList;
-    FolderList folderList;
-    FileList fileList;
-    fileList.setPattern(QStringLiteral("*"));
-    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
+    BrowsingRig rig({{m_files, DriveState::Ready}});
+    rig.fileList.setPattern(QStringLiteral("*"));
+    QSignalSpy folderChanges(&rig.folderList, &FolderList::pathChanged);
 
-    browser.start(m_dir->path());
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(driveList.count(), 2);
-    QCOMPARE(driveList.itemText(0), QStringLiteral("/"));
-    QCOMPARE(driveList.drive(), QStringLiteral("/"));
-    QCOMPARE(folderList.path(), m_dir->path());
-    QCOMPARE(fileList.folder(), m_dir->path());
+    QVERIFY(rig.start(m_dir->path()));
+    QCOMPARE(rig.driveList.count(), 2);
+    QCOMPARE(rig.driveList.itemText(0), QStringLiteral("/"));
+    QCOMPARE(rig.driveList.drive(), QStringLiteral("/"));
+    QCOMPARE(rig.folderList.path(), m_dir->path());
+    QCOMPARE(rig.fileList.folder(), m_dir->path());
     QCOMPARE(folderChanges.count(), 1);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(rig.boxes.boxes().isEmpty());
 
     // Choosing the other drive opens it at its root and lists its files.
-    driveList.setCurrentIndex(1);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(driveList.drive(), m_files);
-    QCOMPARE(folderList.path(), m_files);
-    QCOMPARE(fileList.folder(), m_files);
-    QVERIFY(itemsOf(fileList).contains(QStringLiteral("IMG.JPG")));
+    rig.driveList.setCurrentIndex(1);
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.driveList.drive(), m_files);
+    QCOMPARE(rig.folderList.path(), m_files);
+    QCOMPARE(rig.fileList.folder(), m_files);
+    QVERIFY(itemsOf(rig.fileList).contains(QStringLiteral("IMG.JPG")));
 }
 
 // A start folder below another drive's root: that drive is shown, the lists open on the folder itself
@@ -515,152 +504,112 @@ void TestBrowsing::startOpensFolderOnItsDrive()
 void TestBrowsing::startOpensGivenFolderOnItsDrive()
 {
     const QString inner = m_files + QStringLiteral("/a.jpg");
-    const auto drives = std::make_shared<FakeDrives>();
-    drives->add(QStringLiteral("/"));
-    drives->add(m_dir->path());
-    FakeMessageBoxes boxes;
-    DriveList driveList;
-    FolderList folderList;
-    FileList fileList;
-    fileList.setPattern(QStringLiteral("*"));
-    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    QSignalSpy folderChanges(&folderList, &FolderList::pathChanged);
+    BrowsingRig rig({{m_dir->path(), DriveState::Ready}});
+    rig.fileList.setPattern(QStringLiteral("*"));
+    QSignalSpy folderChanges(&rig.folderList, &FolderList::pathChanged);
 
-    browser.start(m_files);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(driveList.drive(), m_dir->path());
-    QCOMPARE(folderList.path(), m_files);
-    QCOMPARE(fileList.folder(), m_files);
+    QVERIFY(rig.start(m_files));
+    QCOMPARE(rig.driveList.drive(), m_dir->path());
+    QCOMPARE(rig.folderList.path(), m_files);
+    QCOMPARE(rig.fileList.folder(), m_files);
     QCOMPARE(folderChanges.count(), 1);
-    QVERIFY(itemsOf(fileList).contains(QStringLiteral("IMG.JPG")));
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(itemsOf(rig.fileList).contains(QStringLiteral("IMG.JPG")));
+    QVERIFY(rig.boxes.boxes().isEmpty());
 
-    folderList.setPath(inner);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    driveList.setDrive(QStringLiteral("/"));
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(folderList.path(), QStringLiteral("/"));
-    driveList.setDrive(m_dir->path());
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(folderList.path(), inner);
+    rig.folderList.setPath(inner);
+    QVERIFY(rig.settle());
+    rig.driveList.setDrive(QStringLiteral("/"));
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.folderList.path(), QStringLiteral("/"));
+    rig.driveList.setDrive(m_dir->path());
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.folderList.path(), inner);
 }
 
 void TestBrowsing::driveNotReadyWarnsOnceAndReturns()
 {
     const QString usb = m_dir->createFolder(QStringLiteral("usb"));
-    const auto drives = std::make_shared<FakeDrives>();
-    drives->add(QStringLiteral("/"));
-    drives->add(usb, DriveState::NotReady);
-    FakeMessageBoxes boxes;
-    DriveList driveList;
-    FolderList folderList;
-    FileList fileList;
-    fileList.setPattern(graphicsPattern);
-    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start(m_dir->path());
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    folderList.setPath(m_files);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    fileList.setMarked(0, true);
-    QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
+    BrowsingRig rig({{usb, DriveState::NotReady}});
+    rig.fileList.setPattern(graphicsPattern);
+    QVERIFY(rig.start(m_dir->path()));
+    rig.folderList.setPath(m_files);
+    QVERIFY(rig.settle());
+    rig.fileList.setMarked(0, true);
+    QSignalSpy driveChanges(&rig.driveList, &DriveList::driveChanged);
 
-    driveList.setDrive(usb);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).kind, QStringLiteral("warning"));
-    QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
-    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Устройство не готово. Вставьте диск."));
+    rig.driveList.setDrive(usb);
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.boxes.boxes().size(), 1);
+    QCOMPARE(rig.boxes.boxes().at(0).kind, QStringLiteral("warning"));
+    QCOMPARE(rig.boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
+    QCOMPARE(rig.boxes.boxes().at(0).text, QStringLiteral("Устройство не готово. Вставьте диск."));
     // Back on the drive of the folder still shown, which that drive opens on again.
-    QCOMPARE(driveList.drive(), QStringLiteral("/"));
-    QCOMPARE(driveList.currentText(), QStringLiteral("/"));
+    QCOMPARE(rig.driveList.drive(), QStringLiteral("/"));
+    QCOMPARE(rig.driveList.currentText(), QStringLiteral("/"));
     QCOMPARE(driveChanges.count(), 2);
-    QCOMPARE(folderList.path(), m_files);
-    QCOMPARE(fileList.folder(), m_files);
-    QCOMPARE(fileList.markedItems(), QStringList{QStringLiteral(".x.jpg")});
-    QCOMPARE(drives->driveOf(folderList.path()), driveList.drive());
+    QCOMPARE(rig.folderList.path(), m_files);
+    QCOMPARE(rig.fileList.folder(), m_files);
+    QCOMPARE(rig.fileList.markedItems(), QStringList{QStringLiteral(".x.jpg")});
+    QCOMPARE(rig.drives->driveOf(rig.folderList.path()), rig.driveList.drive());
 }
 
 void TestBrowsing::driveFailureWarnsAndKeepsFolder()
 {
     const QString broken = m_dir->createFolder(QStringLiteral("broken"));
-    const auto drives = std::make_shared<FakeDrives>();
-    drives->add(QStringLiteral("/"));
-    drives->add(broken, DriveState::Failed);
-    FakeMessageBoxes boxes;
-    DriveList driveList;
-    FolderList folderList;
-    FileList fileList;
-    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start(m_dir->path());
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    folderList.setPath(m_files);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
+    BrowsingRig rig({{broken, DriveState::Failed}});
+    QVERIFY(rig.start(m_dir->path()));
+    rig.folderList.setPath(m_files);
+    QVERIFY(rig.settle());
 
-    driveList.setDrive(broken);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).kind, QStringLiteral("warning"));
-    QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
-    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Произошла внутренняя ошибка."));
-    QCOMPARE(driveList.drive(), broken);
-    QCOMPARE(folderList.path(), m_files);
-    QCOMPARE(fileList.folder(), m_files);
+    rig.driveList.setDrive(broken);
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.boxes.boxes().size(), 1);
+    QCOMPARE(rig.boxes.boxes().at(0).kind, QStringLiteral("warning"));
+    QCOMPARE(rig.boxes.boxes().at(0).title, QStringLiteral("Orvanta"));
+    QCOMPARE(rig.boxes.boxes().at(0).text, QStringLiteral("Произошла внутренняя ошибка."));
+    QCOMPARE(rig.driveList.drive(), broken);
+    QCOMPARE(rig.folderList.path(), m_files);
+    QCOMPARE(rig.fileList.folder(), m_files);
 }
 
 void TestBrowsing::folderOnAnotherDriveMovesDriveList()
 {
-    const auto drives = std::make_shared<FakeDrives>();
-    drives->add(QStringLiteral("/"));
-    drives->add(m_dir->path());
-    FakeMessageBoxes boxes;
-    DriveList driveList;
-    FolderList folderList;
-    FileList fileList;
-    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start(m_dir->path());
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    const int queries = drives->stateQueries();
-    QSignalSpy driveChanges(&driveList, &DriveList::driveChanged);
+    BrowsingRig rig({{m_dir->path(), DriveState::Ready}});
+    QVERIFY(rig.start(m_dir->path()));
+    const int queries = rig.drives->stateQueries();
+    QSignalSpy driveChanges(&rig.driveList, &DriveList::driveChanged);
 
-    folderList.setPath(m_files);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(driveList.drive(), m_dir->path());
-    QCOMPARE(fileList.folder(), m_files);
+    rig.folderList.setPath(m_files);
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.driveList.drive(), m_dir->path());
+    QCOMPARE(rig.fileList.folder(), m_files);
     QCOMPARE(driveChanges.count(), 0);
-    QCOMPARE(drives->stateQueries(), queries);
+    QCOMPARE(rig.drives->stateQueries(), queries);
 
-    folderList.setPath(QStringLiteral("/"));
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(driveList.drive(), QStringLiteral("/"));
-    QVERIFY(boxes.boxes().isEmpty());
+    rig.folderList.setPath(QStringLiteral("/"));
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.driveList.drive(), QStringLiteral("/"));
+    QVERIFY(rig.boxes.boxes().isEmpty());
 }
 
 void TestBrowsing::driveOpensOnLastFolderUsedOnIt()
 {
     const QString usb = m_dir->filePath(QStringLiteral("usb"));
     QVERIFY(QDir().mkpath(usb + QStringLiteral("/photos")));
-    const auto drives = std::make_shared<FakeDrives>();
-    drives->add(QStringLiteral("/"));
-    drives->add(usb);
-    FakeMessageBoxes boxes;
-    DriveList driveList;
-    FolderList folderList;
-    FileList fileList;
-    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start(m_dir->path());
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
+    BrowsingRig rig({{usb, DriveState::Ready}});
+    QVERIFY(rig.start(m_dir->path()));
 
-    driveList.setDrive(usb);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    folderList.setPath(usb + QStringLiteral("/photos"));
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    driveList.setDrive(QStringLiteral("/"));
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(folderList.path(), m_dir->path());
-    driveList.setDrive(usb);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(folderList.path(), usb + QStringLiteral("/photos"));
-    QCOMPARE(fileList.folder(), usb + QStringLiteral("/photos"));
+    rig.driveList.setDrive(usb);
+    QVERIFY(rig.settle());
+    rig.folderList.setPath(usb + QStringLiteral("/photos"));
+    QVERIFY(rig.settle());
+    rig.driveList.setDrive(QStringLiteral("/"));
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.folderList.path(), m_dir->path());
+    rig.driveList.setDrive(usb);
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.folderList.path(), usb + QStringLiteral("/photos"));
+    QCOMPARE(rig.fileList.folder(), usb + QStringLiteral("/photos"));
 }
 
 void TestBrowsing::drivesReadAgainWhenListOpens()
@@ -669,38 +618,30 @@ void TestBrowsing::drivesReadAgainWhenListOpens()
     const QString card = m_dir->filePath(QStringLiteral("card"));
     QVERIFY(QDir().mkpath(usb));
     QVERIFY(QDir().mkpath(card));
-    const auto drives = std::make_shared<FakeDrives>();
-    drives->add(QStringLiteral("/"));
-    drives->add(usb);
-    FakeMessageBoxes boxes;
-    DriveList driveList;
-    FolderList folderList;
-    FileList fileList;
-    FolderBrowser browser(driveList, folderList, fileList, drives, boxes);
-    browser.start(m_dir->path());
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    driveList.setDrive(usb);
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(folderList.path(), usb);
+    BrowsingRig rig({{usb, DriveState::Ready}});
+    QVERIFY(rig.start(m_dir->path()));
+    rig.driveList.setDrive(usb);
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.folderList.path(), usb);
 
     // A drive plugged in since shows up; the one shown stays.
-    drives->add(card);
-    driveList.show();
-    driveList.showPopup();
-    driveList.hidePopup();
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(driveList.count(), 3);
-    QCOMPARE(driveList.drive(), usb);
+    rig.drives->add(card);
+    rig.driveList.show();
+    rig.driveList.showPopup();
+    rig.driveList.hidePopup();
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.driveList.count(), 3);
+    QCOMPARE(rig.driveList.drive(), usb);
 
     // The drive shown was taken out: the list goes to the drive of the folder shown.
-    drives->remove(usb);
-    driveList.showPopup();
-    driveList.hidePopup();
-    QVERIFY(settleBrowsing({&browser, &folderList, &fileList}));
-    QCOMPARE(driveList.count(), 2);
-    QCOMPARE(driveList.drive(), QStringLiteral("/"));
-    QCOMPARE(drives->driveOf(folderList.path()), driveList.drive());
-    QVERIFY(boxes.boxes().isEmpty());
+    rig.drives->remove(usb);
+    rig.driveList.showPopup();
+    rig.driveList.hidePopup();
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.driveList.count(), 2);
+    QCOMPARE(rig.driveList.drive(), QStringLiteral("/"));
+    QCOMPARE(rig.drives->driveOf(rig.folderList.path()), rig.driveList.drive());
+    QVERIFY(rig.boxes.boxes().isEmpty());
 }
 
 void TestBrowsing::systemDrivesListRootFirst()
