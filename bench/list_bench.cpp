@@ -3,11 +3,11 @@
 // pattern, and a fill followed by the whole page run over every item marked. The freeze mode ticks a
 // 10 ms timer while each of these runs and reports the longest gap between two ticks.
 #include "bench_folder.h"
-#include "list_host.h"
+#include "list_window.h"
 
-#include "page/generate_page.h"
 #include "page/page_options.h"
 #include "window/browsing/file_list.h"
+#include "window/generate_page.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,8 +64,8 @@ qint64 fillAndRun(FileList &list, const QString &folder, int expected)
     waitFilled(list, expected);
     list.markAll();
     PageOptions options;
-    ListHost host(list);
-    const bool stored = GeneratePage(options, host);
+    ListWindow window(list);
+    const bool stored = GeneratePage(options, window, window.services());
     const qint64 untilReturn = timer.nsecsElapsed();
     // The run ends with a refresh of the list; it is done when the list shows the folder again.
     waitFilled(list, expected);
@@ -121,7 +121,7 @@ int freeze(FileList &list, const QString &folder, int expected)
         std::function<bool()> done;
     };
     PageOptions options;
-    ListHost host(list);
+    ListWindow window(list);
     const Step steps[] = {
         {"fill", [&] { list.setFolder(folder); }, filled},
         {"markAll", [&] { list.markAll(); }, always},
@@ -131,7 +131,7 @@ int freeze(FileList &list, const QString &folder, int expected)
         {"run",
          [&] {
              list.markAll();
-             GeneratePage(options, host);
+             GeneratePage(options, window, window.services());
          },
          filled},
     };

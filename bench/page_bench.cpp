@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // Writing the page for a large folder: into memory, into a plain file, and the whole run with the
-// recording host standing in for the window (the page stored in the folder).
+// tests' recording window in place of Form1's (the page stored in the folder).
 #include "bench_folder.h"
 
 #include "page/document.h"
-#include "page/generate_page.h"
 #include "page/page_options.h"
 #include "page/page_writer.h"
-#include "support/recording_host.h"
+#include "run/page_path.h"
+#include "support/recording_window.h"
+#include "window/generate_page.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -57,10 +58,10 @@ qint64 writeToFile(const PageOptions &options, const QString &path)
 qint64 generate(const QString &folder, const QStringList &marked)
 {
     PageOptions options;
-    RecordingHost host(folder, marked);
-    if (!GeneratePage(options, host))
+    RecordingWindow window(folder, marked);
+    if (!GeneratePage(options, window, window.services()))
         return -1;
-    return QFileInfo(pageTargetPath(folder, options.fileName)).size();
+    return QFileInfo(run::pageTargetPath(folder, options.fileName)).size();
 }
 
 QString plainFilePath(const QString &folder)

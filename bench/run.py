@@ -204,7 +204,7 @@ def bench_page(args, bench_dir, root, folder, count, table, targets, figures):
     table.add("GeneratePage, back to back", times["GeneratePage"], None, cp.wall, tree.wall,
               "repeated; each run waits for the last one's disk writes")
     table.add("GeneratePage once (page on disk)", run, generate.peak, cp.wall, tree.wall,
-              "the whole run, recording host, fresh process")
+              "the whole run, recording window, fresh process")
     table.add("  that process, start to exit", generate.wall, generate.peak, cp.wall, tree.wall,
               "start-up + folder read + run")
     table.add("  that process without the run", idle.wall, idle.peak, cp.wall, tree.wall,

@@ -6,6 +6,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+namespace app {
+
 CommandLine::CommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -60,3 +62,5 @@ QString CommandLine::versionText()
 {
     return QStringLiteral("orvanta %1\n").arg(QString::fromLatin1(build::programVersion));
 }
+
+} // namespace app

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace app {
+
 // The program's command line: `orvanta [FOLDER]`, or --help or --version. It is read before the window
 // exists, so that the two options print and end the program without a display.
 class CommandLine
@@ -24,12 +26,11 @@ public:
     static QString helpText();
     static QString versionText();
 
-    // The exit code for a command line that cannot be read.
-    static constexpr int usageExitCode = 2;
-
 private:
     bool m_help = false;
     bool m_version = false;
     QString m_error;
     QString m_folder;
 };
+
+} // namespace app

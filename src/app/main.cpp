@@ -2,10 +2,12 @@
 #include "app/command_line.h"
 #include "app/start_folder.h"
 #include "build_config.h"
+#include "platform/exit_code.h"
 #include "platform/gui/desktop_shell.h"
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
+#include "platform/process_signals.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 #include "platform/system_drives.h"
@@ -29,19 +31,20 @@ void print(std::FILE *stream, const QString &text)
 
 int main(int argc, char *argv[])
 {
+    platform::ignoreFileSizeLimitSignal();
     // QApplication needs a display, so --help and --version are answered before it exists. Qt's own
     // options (-platform and the like) are only known to QApplication, which takes them out.
-    const CommandLine early(argc, argv);
+    const app::CommandLine early(argc, argv);
     if (early.helpAsked() || early.versionAsked()) {
-        print(stdout, early.helpAsked() ? CommandLine::helpText() : CommandLine::versionText());
+        print(stdout, early.helpAsked() ? app::CommandLine::helpText() : app::CommandLine::versionText());
         return 0;
     }
 
     QApplication app(argc, argv);
-    const CommandLine commandLine(QApplication::arguments());
+    const app::CommandLine commandLine(QApplication::arguments());
     if (!commandLine.error().isEmpty()) {
         print(stderr, QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
-        return CommandLine::usageExitCode;
+        return platform::usageErrorExitCode;
     }
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setDesktopFileName(QString::fromLatin1(build::appId));

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace cli {
+
 // Everything one start of orvanta-page was asked to do, read from its arguments.
 struct CommandLine
 {
@@ -30,10 +32,13 @@ struct CommandLine
     // The window's defaults, except that the page is not opened.
     static PageOptions defaultOptions();
 
-    // Reads the arguments after the program's name. Returns the text of the usage error, or the empty
-    // text when they were all understood.
+    // Reads the arguments after the program's name, each option in its turn: of two that exclude each
+    // other the later wins, as the later click does in the window. Returns the text of the usage
+    // error, or the empty text when they were all understood.
     QString parse(const QStringList &arguments);
 
     // The option list for --help, one line per option.
     static QString helpText();
 };
+
+} // namespace cli

@@ -16,7 +16,7 @@ bool anyMatches(const QList<NamePattern> &patterns, const QString &name)
 
 } // namespace
 
-FileSelection::FileSelection(const CommandLine &line)
+FileSelection::FileSelection(const cli::CommandLine &line)
     : m_namesGiven(!line.names.isEmpty()), m_nameList(line.names),
       m_names(line.names.begin(), line.names.end()), m_skipHidden(line.skipHidden)
 {

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace cli {
 struct CommandLine;
+}
 
 // Which of the files a folder lists go into its page: all of them, or the NAMEs; then only those that
 // an --include matches (when there is one), none that an --exclude matches, and no dot-file with
@@ -16,7 +18,7 @@ struct CommandLine;
 class FileSelection
 {
 public:
-    explicit FileSelection(const CommandLine &line);
+    explicit FileSelection(const cli::CommandLine &line);
 
     // The chosen files of the listed ones, in their order.
     QStringList choose(const QStringList &listed) const;

@@ -8,6 +8,8 @@
 #include "cli/page_run.h"
 #include "cli/source_date_clock.h"
 #include "cli/system.h"
+#include "platform/exit_code.h"
+#include "platform/process_signals.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 
@@ -21,13 +23,15 @@ int usageError(Console &console, const QString &text)
 {
     console.message(text);
     console.message(QStringLiteral("Подробнее: %1 --help").arg(QLatin1String(Console::programName)));
-    return 2;
+    return platform::usageErrorExitCode;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    platform::ignoreFileSizeLimitSignal();
+    platform::removeTemporariesOnInterruption();
     QCoreApplication app(argc, argv);
     platform::installRussianQtTexts(app);
 
@@ -41,13 +45,13 @@ int main(int argc, char *argv[])
                 QStringLiteral("параметр «%1» не в кодировке UTF-8").arg(QString::fromUtf8(badArgument)));
     }
 
-    CommandLine line;
+    cli::CommandLine line;
     const QString error = line.parse(arguments);
     Console console(line.recursive && !line.quiet);
     if (!error.isEmpty())
         return usageError(console, error);
     if (line.help)
-        return Console::writeOut(CommandLine::helpText().toUtf8()) ? 0 : 1;
+        return Console::writeOut(cli::CommandLine::helpText().toUtf8()) ? 0 : 1;
     if (line.version) {
         const QByteArray text = QByteArray(Console::programName) + ' ' + build::programVersion + '\n';
         return Console::writeOut(text) ? 0 : 1;
@@ -76,7 +80,7 @@ int main(int argc, char *argv[])
 
     PageRun run(line, console, sourceDate ? static_cast<platform::Clock &>(*sourceDate) : systemClock);
     const int code = run.run();
-    if (code == 2)
+    if (code == platform::usageErrorExitCode)
         console.message(QStringLiteral("Подробнее: %1 --help").arg(QLatin1String(Console::programName)));
     return code;
 }

@@ -36,7 +36,7 @@ QString expected(FieldKind kind)
 
 } // namespace
 
-QString readOptionsFile(const QString &path, CommandLine &line)
+QString readOptionsFile(const QString &path, cli::CommandLine &line)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -78,7 +78,7 @@ QString readOptionsFile(const QString &path, CommandLine &line)
     return QString();
 }
 
-QByteArray optionsFileText(const CommandLine &line)
+QByteArray optionsFileText(const cli::CommandLine &line)
 {
     PageOptions options = line.options;
     options.selectedEntries = line.names;

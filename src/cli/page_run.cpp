@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "cli/page_run.h"
 
-#include "cli/cli_run_host.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/folder_queue.h"
 #include "cli/folder_walk.h"
 #include "cli/system.h"
 #include "listing/folder_entries.h"
+#include "listing/folder_listing.h"
 #include "listing/left_out_names.h"
 #include "page/file_types.h"
-#include "page/generate_page.h"
 #include "platform/clock.h"
+#include "platform/exit_code.h"
 #include "platform/long_date.h"
+#include "run/folder_lookups.h"
+#include "run/page_path.h"
+#include "run/page_plan.h"
+#include "run/page_store.h"
+#include "run/run_messages.h"
 
 #include <QFile>
 
@@ -29,29 +34,43 @@ int writerCount()
     return int(qBound(2u, std::thread::hardware_concurrency(), 8u));
 }
 
+// The look-ups of a folder listed a moment before the run: only listed files are chosen, so none of
+// them has gone; the target is looked at.
+class ListedFolderLookups : public run::FolderLookups
+{
+public:
+    QStringList goneEntries(const QString &, const QStringList &) override { return {}; }
+    bool replacesForeignFile(const QString &targetPath) override
+    {
+        return run::replacesForeignFile(targetPath);
+    }
+};
+
+// A message on a line of its own: a box's line breaks (before a list or a reason) become spaces.
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+constexpr QLatin1String standardOutputName("-");
+
 } // namespace
 
-PageRun::PageRun(const CommandLine &line, Console &console, platform::Clock &clock)
-    : m_line(line), m_console(console), m_clock(clock), m_selection(line),
+PageRun::PageRun(const cli::CommandLine &line, Console &console, platform::Clock &clock)
+    : m_line(line), m_console(console), m_selection(line),
       // Taken once: every page of a tree has the same date line, one written past midnight too, and
       // the writers need not ask the clock from threads of their own.
       m_dateText(line.dateGiven ? line.dateText : platform::longDate(clock.today()))
 {
 }
 
-CliRunHost PageRun::makeHost()
-{
-    return CliRunHost(m_console, m_shell, m_clock, m_selection, m_dateText, m_line.force);
-}
-
 int PageRun::run()
 {
     if (m_line.recursive)
         return runTree();
-    CliRunHost host = makeHost();
-    const Outcome outcome = writeFolder(host, m_line.options.folder);
+    const Outcome outcome = writeFolder(m_line.options.folder);
     if (outcome == Outcome::BadName)
-        return 2;
+        return platform::usageErrorExitCode;
     return outcome == Outcome::Failed ? 1 : 0;
 }
 
@@ -63,10 +82,9 @@ int PageRun::runTree()
     std::vector<std::thread> threads;
     for (int i = 0; i < writers; ++i) {
         threads.emplace_back([this, &queue] {
-            CliRunHost host = makeHost();
             QString folder;
             while (queue.pop(folder)) {
-                writeFolder(host, folder);
+                writeFolder(folder);
                 ++m_foldersDone;
                 showProgress();
             }
@@ -81,7 +99,7 @@ int PageRun::runTree()
             listing::readFolderEntries(folder, listing::EntryKinds::Folders);
         for (const QByteArray &name : entries.foldersLeftOut) {
             m_console.message(QStringLiteral("папка «%1» пропущена: её имя не в кодировке UTF-8")
-                                  .arg(pathInFolder(folder, listing::readableName(name))));
+                                  .arg(run::pathInFolder(folder, listing::readableName(name))));
             ++m_failed;
         }
         for (const FolderWalk::Skipped &skipped : walk.enter(folder, entries.folders)) {
@@ -112,17 +130,20 @@ void PageRun::showProgress()
                            .arg(m_written.load()));
 }
 
-PageRun::Outcome PageRun::writeFolder(CliRunHost &host, const QString &folder)
+PageRun::Outcome PageRun::failed(const QString &text)
 {
-    PageOptions options = m_line.options;
-    options.folder = folder;
-    const QString pattern = listPattern(options.fileType);
-    const listing::FolderListing &listed = host.list(folder, pattern);
-    if (!listed.readable) {
-        m_console.message(QStringLiteral("не удалось прочитать папку «%1»: %2").arg(folder, listed.failure));
-        ++m_failed;
-        return Outcome::Failed;
-    }
+    m_console.message(text);
+    ++m_failed;
+    return Outcome::Failed;
+}
+
+PageRun::Outcome PageRun::writeFolder(const QString &folder)
+{
+    // Listed with the type's own pattern, as the file list shows it once its type is chosen.
+    const QString pattern = listPattern(m_line.options.fileType);
+    const listing::FolderListing listed = listing::listFolder(folder, pattern);
+    if (!listed.readable)
+        return failed(QStringLiteral("не удалось прочитать папку «%1»: %2").arg(folder, listed.failure));
     if (!listed.leftOut.isEmpty())
         m_console.message(listing::leftOutMessage(folder, listed.leftOut));
 
@@ -135,50 +156,67 @@ PageRun::Outcome PageRun::writeFolder(CliRunHost &host, const QString &folder)
         return Outcome::BadName;
     }
 
-    const qsizetype entries = host.markedItems().size();
-    if (m_line.recursive && entries == 0 && !m_line.keepEmpty)
+    const QStringList chosen = m_selection.choose(listed.files);
+    if (m_line.recursive && chosen.isEmpty() && !m_line.keepEmpty)
         return Outcome::Skipped;
-    const QString target = m_line.output.isEmpty() ? pageTargetPath(folder, options.fileName) : m_line.output;
-    return storePage(host, options, target, entries);
+    run::PagePlan plan = run::planPage(m_line.options, {folder, pattern, chosen}, m_dateText, m_line.output);
+    if (m_line.dryRun)
+        return listPage(plan);
+    return storePage(plan);
 }
 
-PageRun::Outcome PageRun::storePage(CliRunHost &host, PageOptions &options, const QString &target,
-                                    qsizetype entries)
+PageRun::Outcome PageRun::listPage(const run::PagePlan &plan)
 {
-    if (m_line.dryRun) {
-        // The run itself asks before it replaces such a file; here the answer is told beforehand.
-        if (!m_line.force && m_line.output != QLatin1String("-") && replacesForeignFile(target)) {
-            m_console.message(
-                QStringLiteral(
-                    "Файл «%1» уже существует и создан не программой Orvanta; заменить его можно с --force.")
-                    .arg(target));
-            ++m_failed;
-            return Outcome::Failed;
-        }
-        Console::writeOut(QString::number(entries).toUtf8() + '\t' + target.toUtf8() + '\n');
-        ++m_written;
-        return Outcome::Written;
-    }
-    if (m_line.output == QLatin1String("-")) {
+    const QString &target = plan.job.targetPath;
+    // The run itself stops before it replaces such a file; here that is told beforehand.
+    if (!m_line.force && m_line.output != standardOutputName && run::replacesForeignFile(target))
+        return failed(
+            QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta; заменить его можно "
+                           "с --force.")
+                .arg(target));
+    Console::writeOut(QString::number(plan.job.options.selectedEntries.size()).toUtf8() + '\t' +
+                      target.toUtf8() + '\n');
+    ++m_written;
+    return Outcome::Written;
+}
+
+PageRun::Outcome PageRun::storePage(run::PagePlan &plan)
+{
+    if (plan.backgroundPictureMissing)
+        m_console.message(run::noBackgroundPictureText());
+    if (!plan.nameRefusal.isEmpty())
+        return failed(oneLine(plan.nameRefusal));
+    const QString &target = plan.job.targetPath;
+
+    if (m_line.output == standardOutputName) {
         QFile out;
         // By its descriptor and unbuffered: a write that fails must fail here, not unseen in a buffer
         // that is flushed when the program ends.
         constexpr int standardOutput = 1;
         cli::binaryStandardOutput();
-        if (!out.open(standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-            !writePage(out, options, host)) {
-            m_console.message(QStringLiteral("не удалось записать страницу в стандартный вывод: %1")
-                                  .arg(out.errorString()));
-            ++m_failed;
-            return Outcome::Failed;
-        }
+        QString failure;
+        if (!out.open(standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered))
+            failure = out.errorString();
+        else
+            failure = run::DevicePageStore(out).store(plan.job).failure;
+        if (!failure.isEmpty())
+            return failed(
+                QStringLiteral("не удалось записать страницу в стандартный вывод: %1").arg(failure));
         ++m_written;
         return Outcome::Written;
     }
-    if (!GeneratePage(options, host, target)) {
-        ++m_failed;
-        return Outcome::Failed;
-    }
+
+    ListedFolderLookups lookups;
+    run::lookUp(plan, lookups);
+    if (plan.replacesForeignFile && !m_line.force)
+        return failed(run::replaceForeignFileQuestion(target) +
+                      QStringLiteral(" Нет: заменить его можно с --force."));
+
+    const run::StoreOutcome outcome = run::FilePageStore().store(plan.job);
+    if (!outcome.stored())
+        return failed(oneLine(run::storeFailureText(target, outcome.failure)));
     ++m_written;
+    if (plan.job.options.openWhenDone)
+        m_shell.open(target);
     return Outcome::Written;
 }

@@ -10,12 +10,18 @@
 #include <atomic>
 #include <mutex>
 
-class CliRunHost;
 class Console;
+
+namespace cli {
 struct CommandLine;
+}
 
 namespace platform {
 class Clock;
+}
+
+namespace run {
+struct PagePlan;
 }
 
 // Writes the pages a command line asks for, one folder or a whole tree, and tells the exit code. In a
@@ -24,10 +30,10 @@ class Clock;
 class PageRun
 {
 public:
-    PageRun(const CommandLine &line, Console &console, platform::Clock &clock);
+    PageRun(const cli::CommandLine &line, Console &console, platform::Clock &clock);
 
-    // 0 when every page was written (or, with --dry-run, listed), 1 when some page failed, 2 when a
-    // NAME is not in the folder's list.
+    // 0 when every page was written (or, with --dry-run, listed), 1 when some page failed, the usage
+    // error's code when a NAME is not in the folder's list.
     int run();
 
 private:
@@ -39,15 +45,15 @@ private:
         BadName
     };
 
-    CliRunHost makeHost();
     int runTree();
-    Outcome writeFolder(CliRunHost &host, const QString &folder);
-    Outcome storePage(CliRunHost &host, PageOptions &options, const QString &target, qsizetype entries);
+    Outcome writeFolder(const QString &folder);
+    Outcome listPage(const run::PagePlan &plan);
+    Outcome storePage(run::PagePlan &plan);
+    Outcome failed(const QString &text);
     void showProgress();
 
-    const CommandLine &m_line;
+    const cli::CommandLine &m_line;
     Console &m_console;
-    platform::Clock &m_clock;
     FileSelection m_selection;
     OpenShell m_shell;
     QString m_dateText;

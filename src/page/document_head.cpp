@@ -7,12 +7,17 @@
 
 #include "build_config.h"
 
-void writeDocumentHead(PageWriter &writer, const PageOptions &options)
+void writeHeadStart(PageWriter &writer)
 {
     writer.writeLine(QStringLiteral("<html>"));
     writer.writeLine(QStringLiteral("<head>"));
     writer.writeLine(
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"));
+}
+
+void writeDocumentHead(PageWriter &writer, const PageOptions &options)
+{
+    writeHeadStart(writer);
     writer.writeLine(generatorLineStart() + QLatin1String(build::programVersion) + QStringLiteral("\">"));
     writer.writeLine(QStringLiteral("<title>") + options.pageTitle + QStringLiteral("</title>"));
     if (options.useBackgroundSound) {

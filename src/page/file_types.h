@@ -5,35 +5,33 @@
 
 #include <QString>
 
-// One file type: the button of the Files tab that selects it, what that button says and the names it
-// lists. The texts are UTF-8.
+// One file type: its name and the names it lists.
 struct FileTypeEntry
 {
     FileType type;
     const char *name;        // how JSON and the command line name the type: "Graphics", ...
-    const char *caption;     // the option button's caption
-    const char *listPattern; // the file list's pattern once the button is selected
+    const char *listPattern; // the file list's pattern once the type is chosen
     // The pattern the page run sets again before it takes the marked files; nullptr where it sets none.
-    // It is the button's own, so the run drops no file that the button listed.
+    // It is the type's own list pattern, so the run drops no file that the type listed.
     const char *runPattern;
-    // The entries are always name links: selecting the type checks "names as links" and locks it,
-    // which also takes the special image size away. Where false, selecting it unchecks the box.
+    // The entries are always name links: choosing the type switches "names as links" on and locks it,
+    // which also takes the special image size away. Where false, choosing it switches them off.
     bool namesAsLinks;
 };
 
-// The six file types in the order of their buttons.
+// The six file types in the order of the enum.
 inline constexpr FileTypeEntry fileTypes[] = {
-    {FileType::Graphics, "Graphics", "Графика", "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff",
+    {FileType::Graphics, "Graphics", "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff",
      "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff", false},
-    {FileType::Archives, "Archives", "Архивы", "*.zip;*.rar;*.arj;*.lzh", "*.zip;*.rar;*.arj;*.lzh", true},
-    {FileType::Html, "Html", "HTML", "*.htm;*.html;*.shtml", nullptr, true},
-    {FileType::Media, "Media", "Медиа", "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg", nullptr, true},
-    {FileType::PdfDoc, "PdfDoc", "PDF, DOC", "*.pdf;*.doc;*.rtf", nullptr, true},
-    {FileType::Text, "Text", "Текст", "*.txt;*.nfo;*.diz", nullptr, true},
+    {FileType::Archives, "Archives", "*.zip;*.rar;*.arj;*.lzh", "*.zip;*.rar;*.arj;*.lzh", true},
+    {FileType::Html, "Html", "*.htm;*.html;*.shtml", nullptr, true},
+    {FileType::Media, "Media", "*.wav;*.avi;*.mp3;*.mid;*.mpeg;*.mpg", nullptr, true},
+    {FileType::PdfDoc, "PdfDoc", "*.pdf;*.doc;*.rtf", nullptr, true},
+    {FileType::Text, "Text", "*.txt;*.nfo;*.diz", nullptr, true},
 };
 
-// The file list's pattern at program start, with graphics selected. It is narrower than the Graphics
-// button's pattern: building the window runs no button handler, so the list starts without "*.png"
+// The file list's pattern at program start, with graphics chosen. It is narrower than the Graphics
+// type's pattern: building the window runs no button handler, so the list starts without "*.png"
 // and "*.tiff", and the wider pattern is in force once the user selects graphics after another type.
 inline constexpr char graphicsStartPattern[] = "*.jpg;*.jpeg;*.gif;*.bmp";
 

@@ -16,12 +16,14 @@ enum class FieldKind
     List      // QStringList
 };
 
-// One field of PageOptions: its name as the record spells it, its kind and where it lives. Exactly
-// one member pointer is set, the one of its kind.
+// One field of PageOptions: its name as the record spells it, its kind, what it holds in a few words
+// of Russian (UTF-8, a command line's help) and where it lives. Exactly one member pointer is set, the
+// one of its kind.
 struct PageOptionField
 {
     const char *name;
     FieldKind kind;
+    const char *help = "";
     QString PageOptions::*text = nullptr;
     bool PageOptions::*flag = nullptr;
     FileType PageOptions::*fileType = nullptr;

@@ -3,6 +3,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 namespace platform::atomic_file {
 
 QString refusal(NameKind kind)
@@ -32,6 +34,27 @@ QString noRoom(qint64 needed, qint64 free)
     return QStringLiteral("Недостаточно места на диске: нужно %1 байт, свободно %2 байт.")
         .arg(needed)
         .arg(free);
+}
+
+QString notRestored(const QString &failure, const QString &restoreFailure)
+{
+    return QStringLiteral("%1 Прежнее содержимое файла записать обратно не удалось: %2")
+        .arg(failure, restoreFailure);
+}
+
+QStringList temporaryNames(const QStringList &candidates, const QString &nameLetters, int randomLetters)
+{
+    const QLatin1String prefix(temporaryPrefix);
+    QStringList names;
+    for (const QString &candidate : candidates) {
+        if (candidate.size() != prefix.size() + randomLetters || !candidate.startsWith(prefix))
+            continue;
+        const QStringView letters = QStringView(candidate).sliced(prefix.size());
+        if (std::all_of(letters.begin(), letters.end(),
+                        [&](QChar letter) { return nameLetters.contains(letter); }))
+            names.append(candidate);
+    }
+    return names;
 }
 
 QByteArray inMemory(const FileContent &content, QString *error)

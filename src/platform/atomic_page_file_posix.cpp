@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "platform/atomic_page_file.h"
 
+#include "platform/atomic_page_file_unnamed.h"
+#include "platform/descriptor_posix.h"
+#include "platform/file_kind_posix.h"
+#include "platform/store_in_progress.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -9,6 +14,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -21,55 +27,12 @@ namespace {
 constexpr char nameLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr int randomLetters = 6;
 constexpr time_t staleAfterSeconds = 24 * 60 * 60;
+constexpr int nameAttempts = 100;
 
 QString reason(int error)
 {
     return qt_error_string(error);
 }
-
-NameKind kindOf(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return NameKind::File;
-    if (S_ISLNK(mode))
-        return NameKind::Link;
-    if (S_ISDIR(mode))
-        return NameKind::Folder;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return NameKind::Device;
-    if (S_ISFIFO(mode))
-        return NameKind::Pipe;
-    if (S_ISSOCK(mode))
-        return NameKind::Socket;
-    return NameKind::Other;
-}
-
-// Closes a descriptor on every way out.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_fd; }
-    // Closes now, so that an error of the close can be told (some network file systems report a
-    // failed write only there). Returns 0 or -1 with errno set.
-    int close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd);
-    }
-
-private:
-    int m_fd;
-};
 
 // The folder part and the last name of a path.
 struct PathParts
@@ -87,53 +50,82 @@ PathParts split(const QString &path)
     return {slash == 0 ? QByteArrayLiteral("/") : encoded.left(slash), encoded.mid(slash + 1)};
 }
 
-bool isTemporaryName(const char *name)
+QByteArray randomName()
 {
-    const qsizetype prefix = sizeof(temporaryPrefix) - 1;
-    if (std::strncmp(name, temporaryPrefix, prefix) != 0 ||
-        std::strlen(name) != size_t(prefix + randomLetters))
-        return false;
-    for (const char *letter = name + prefix; *letter; ++letter) {
-        if (!std::strchr(nameLetters, *letter))
-            return false;
-    }
-    return true;
+    QByteArray name(temporaryPrefix);
+    for (int i = 0; i < randomLetters; ++i)
+        name += nameLetters[QRandomGenerator::global()->bounded(int(sizeof(nameLetters) - 1))];
+    return name;
 }
 
-// Removes temporary files of ours that a run killed while writing left behind: regular files of this
-// user, named as ours, not changed for a day (a run going on now in another instance is younger).
-void removeStaleTemporaries(int folder)
+// The names in the open folder that begin as ours do.
+QStringList readCandidates(int folder)
 {
+    QStringList names;
     const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (copy < 0)
-        return;
+        return names;
     DIR *entries = ::fdopendir(copy);
     if (!entries) {
         ::close(copy);
-        return;
+        return names;
     }
-    const time_t dayAgo = std::time(nullptr) - staleAfterSeconds;
-    const uid_t user = ::geteuid();
     while (const dirent *entry = ::readdir(entries)) {
-        if (!isTemporaryName(entry->d_name))
-            continue;
-        struct stat found;
-        if (::fstatat(folder, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode) &&
-            found.st_uid == user && found.st_mtime < dayAgo)
-            ::unlinkat(folder, entry->d_name, 0);
+        if (std::strncmp(entry->d_name, temporaryPrefix, sizeof(temporaryPrefix) - 1) == 0)
+            names.append(QFile::decodeName(entry->d_name));
     }
     ::closedir(entries);
+    return names;
 }
 
-// A new temporary file of ours in the folder, or -1 with errno set. O_EXCL with O_NOFOLLOW: a name
-// that anything (a link too) holds already is never opened, a fresh name is tried instead.
-int createTemporary(int folder, mode_t mode, QByteArray *name)
+bool sameFile(const struct stat &one, const struct stat &other)
 {
-    constexpr int attempts = 100;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        QByteArray candidate(temporaryPrefix);
-        for (int i = 0; i < randomLetters; ++i)
-            candidate += nameLetters[QRandomGenerator::global()->bounded(int(sizeof(nameLetters) - 1))];
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// True when the name in the folder holds a leftover that is ours beyond doubt: a regular file of this
+// user, a day old, whose first bytes prove it ours. It is looked at before it is opened (opening a
+// device can have effects of its own) and again after it is read, so that a file put under the name
+// meanwhile is not taken for the one that was read.
+bool isOurLeftover(int folder, const char *name, const Leftovers &leftovers, time_t dayAgo)
+{
+    struct stat found;
+    if (::fstatat(folder, name, &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(found.st_mode) ||
+        found.st_uid != ::geteuid() || found.st_mtime >= dayAgo)
+        return false;
+    Descriptor file(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat opened;
+    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !sameFile(found, opened))
+        return false;
+    const std::optional<QByteArray> start = readStart(file.get(), leftoverStartBytes);
+    if (!start || !leftovers.provesOurs(QByteArrayView(*start)))
+        return false;
+    struct stat now;
+    return ::fstatat(folder, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(found, now);
+}
+
+// Removes what an earlier run left behind under our temporary names and proves ours; nothing else.
+void removeLeftovers(int folder, const Leftovers &leftovers)
+{
+    if (!leftovers.provesOurs)
+        return;
+    const QStringList names =
+        atomic_file::temporaryNames(leftovers.candidates ? *leftovers.candidates : readCandidates(folder),
+                                    QString::fromLatin1(nameLetters), randomLetters);
+    const time_t dayAgo = std::time(nullptr) - staleAfterSeconds;
+    for (const QString &name : names) {
+        const QByteArray encoded = QFile::encodeName(name);
+        if (isOurLeftover(folder, encoded.constData(), leftovers, dayAgo))
+            ::unlinkat(folder, encoded.constData(), 0);
+    }
+}
+
+// A new temporary file of ours with a name in the folder, or -1 with errno set. O_EXCL with O_NOFOLLOW:
+// a name that anything (a link too) holds already is never opened, a fresh name is tried instead.
+int createNamed(int folder, mode_t mode, QByteArray *name)
+{
+    for (int attempt = 0; attempt < nameAttempts; ++attempt) {
+        const QByteArray candidate = randomName();
         const int fd = ::openat(folder, candidate.constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0) {
@@ -145,6 +137,33 @@ int createTemporary(int folder, mode_t mode, QByteArray *name)
     }
     errno = EEXIST;
     return -1;
+}
+
+// Names the unnamed file under a fresh temporary name: 0, or -1 with errno set.
+int nameTemporary(int file, int folder, QByteArray *name)
+{
+    for (int attempt = 0; attempt < nameAttempts; ++attempt) {
+        const QByteArray candidate = randomName();
+        if (atomic_file::nameUnnamed(file, folder, candidate.constData()) == 0) {
+            *name = candidate;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The system or the file system has no unnamed files, or cannot name one here.
+bool unnamedRefused(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+bool unnamedNotNameable(int error)
+{
+    return error == ENOENT || error == EPERM || error == EOPNOTSUPP;
 }
 
 bool writeWhole(int fd, const QByteArray &bytes)
@@ -168,23 +187,34 @@ bool writeWhole(int fd, const QByteArray &bytes)
     return true;
 }
 
+// Puts the whole bytes in place of the file's content and syncs them; false with errno set.
+bool replaceContent(int fd, const QByteArray &bytes)
+{
+    return writeWhole(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
 // The fallback for a folder that takes no new files (a folder of someone else's in which the page was
-// given to the user): the only way left is to write the existing page in place, which a reader may see
-// half-written and which a failure leaves broken. So it is taken only in that case, only once the whole
-// page is built in memory, and only when the disk has room for all of it, so that no full disk can cut
-// it off halfway. The inode stays, and with it the page's owner and permissions.
+// given to the user). There is no atomic way in such a folder: a rename, the only step that swaps a
+// whole file for another, needs a new name in the folder, which it refuses. So the existing page is
+// written in place, which a reader may see half-written. It is taken only in that case, only once the
+// whole page is built in memory and the old one read into memory, and only when the disk has room for
+// all of it. Should the write fail (a file size limit, a disk error), the old bytes are written back.
+// A kill during the write cannot be undone: no step of the process runs after it, so the page is left
+// half old, half new. orvanta-page waits for the write before it ends on an interruption. The inode
+// stays, and with it the page's owner and permissions.
 QString writeInPlace(int folder, const QByteArray &name, const FileContent &content, int refused)
 {
     // O_NONBLOCK: should a pipe have taken the name meanwhile, this fails at once instead of waiting.
+    // Opened for reading too: a page that could not be written back after a failure is not written.
     Descriptor page(
-        ::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        ::openat(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (page.get() < 0)
         return reason(refused);
     struct stat found;
     if (::fstat(page.get(), &found) != 0)
         return reason(errno);
     if (!S_ISREG(found.st_mode))
-        return atomic_file::refusal(kindOf(found.st_mode));
+        return atomic_file::refusal(kindOfMode(found.st_mode));
 
     QString error;
     const QByteArray bytes = atomic_file::inMemory(content, &error);
@@ -198,50 +228,85 @@ QString writeInPlace(int folder, const QByteArray &name, const FileContent &cont
     const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
     if (free < bytes.size())
         return atomic_file::noRoom(bytes.size(), free);
+    const std::optional<QByteArray> old = readStart(page.get(), qint64(found.st_size));
+    if (!old)
+        return reason(errno);
 
-    if (!writeWhole(page.get(), bytes) || ::ftruncate(page.get(), off_t(bytes.size())) != 0 ||
-        ::fsync(page.get()) != 0 || page.close() != 0)
+    const StoreInProgress inPlace;
+    if (!replaceContent(page.get(), bytes)) {
+        const QString failure = reason(errno);
+        if (!replaceContent(page.get(), *old))
+            return atomic_file::notRestored(failure, reason(errno));
+        return failure;
+    }
+    if (page.close() != 0)
         return reason(errno);
     return QString();
 }
 
+// How writing into a temporary file ended.
+enum class Written
+{
+    Stored,
+    Failed,
+    NotNameable // an unnamed file that cannot be given a name here
+};
+
+// Writes the content into the open temporary file, gives it the old file's owner and permissions,
+// syncs it, names it (when it has no name yet) and renames it over the name.
+Written storeThrough(int folder, Descriptor &temporary, QByteArray temporaryName, const PathParts &parts,
+                     const FileContent &content, const struct stat *old, QString *error)
+{
+    std::optional<StoreInProgress> record;
+    if (!temporaryName.isEmpty())
+        record.emplace(folder, QFile::decodeName(temporaryName));
+    const auto fail = [&](const QString &failure) {
+        if (!temporaryName.isEmpty())
+            ::unlinkat(folder, temporaryName.constData(), 0);
+        *error = failure;
+        return Written::Failed;
+    };
+
+    {
+        QFile file;
+        // Unbuffered: the content's writer gathers blocks itself, and a buffer here could fail to
+        // flush at close without anyone noticing.
+        if (!file.open(temporary.get(), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                       QFileDevice::DontCloseHandle))
+            return fail(file.errorString());
+        const QString failure = content(file);
+        if (!failure.isEmpty())
+            return fail(failure);
+    }
+
+    if (old) {
+        // Owner and group first: a change of owner may clear permission bits.
+        if (::geteuid() == 0 && ::fchown(temporary.get(), old->st_uid, old->st_gid) != 0)
+            return fail(reason(errno));
+        if (::fchmod(temporary.get(), old->st_mode & 0777) != 0)
+            return fail(reason(errno));
+    }
+    if (::fsync(temporary.get()) != 0)
+        return fail(reason(errno));
+    if (temporaryName.isEmpty()) {
+        if (nameTemporary(temporary.get(), folder, &temporaryName) != 0) {
+            const int failed = errno;
+            if (unnamedNotNameable(failed))
+                return Written::NotNameable;
+            return fail(reason(failed));
+        }
+        record.emplace(folder, QFile::decodeName(temporaryName));
+    }
+    if (temporary.close() != 0)
+        return fail(reason(errno));
+    if (::renameat(folder, temporaryName.constData(), folder, parts.name.constData()) != 0)
+        return fail(reason(errno));
+    return Written::Stored;
+}
+
 } // namespace
 
-NameKind nameKind(const QString &path)
-{
-    struct stat found;
-    if (::lstat(QFile::encodeName(path).constData(), &found) == 0)
-        return kindOf(found.st_mode);
-    return errno == ENOENT ? NameKind::Missing : NameKind::Unknown;
-}
-
-std::optional<QByteArray> readFileStart(const QString &path, qint64 maxBytes)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    // Looked at before it is opened: opening a device can have effects of its own.
-    struct stat found;
-    if (::stat(encoded.constData(), &found) != 0 || !S_ISREG(found.st_mode))
-        return std::nullopt;
-    Descriptor file(::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0 || ::fstat(file.get(), &found) != 0 || !S_ISREG(found.st_mode))
-        return std::nullopt;
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
-    qint64 used = 0;
-    while (used < maxBytes) {
-        const ssize_t got = ::read(file.get(), bytes.data() + used, size_t(maxBytes - used));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        used += got;
-    }
-    bytes.truncate(used);
-    return bytes;
-}
-
-QString storeFileAtomically(const QString &path, const FileContent &content)
+QString storeFileAtomically(const QString &path, const FileContent &content, const Leftovers &leftovers)
 {
     const PathParts parts = split(path);
     // Everything goes relative to the open folder, so the temporary name never has to fit into a
@@ -253,7 +318,7 @@ QString storeFileAtomically(const QString &path, const FileContent &content)
     struct stat old;
     bool replacesFile = false;
     if (::fstatat(folder.get(), parts.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
-        const QString refused = atomic_file::refusal(kindOf(old.st_mode));
+        const QString refused = atomic_file::refusal(kindOfMode(old.st_mode));
         if (!refused.isEmpty())
             return refused;
         replacesFile = S_ISREG(old.st_mode);
@@ -261,48 +326,36 @@ QString storeFileAtomically(const QString &path, const FileContent &content)
         return reason(errno);
     }
 
-    removeStaleTemporaries(folder.get());
+    removeLeftovers(folder.get(), leftovers);
 
     // A replaced page gets its permissions from the old one, so it starts private; a new one gets the
     // usual permissions of a new file (the user's umask).
-    QByteArray temporaryName;
-    Descriptor temporary(createTemporary(folder.get(), replacesFile ? 0600 : 0666, &temporaryName));
-    if (temporary.get() < 0) {
-        const int refused = errno;
-        if ((refused == EACCES || refused == EPERM) && replacesFile)
-            return writeInPlace(folder.get(), parts.name, content, refused);
-        return reason(refused);
+    const mode_t mode = replacesFile ? 0600 : 0666;
+    bool unnamed = true;
+    while (true) {
+        QByteArray temporaryName;
+        Descriptor temporary(unnamed ? atomic_file::openUnnamed(folder.get(), mode) : -1);
+        if (temporary.get() < 0 && (!unnamed || unnamedRefused(errno))) {
+            unnamed = false;
+            temporary.reset(createNamed(folder.get(), mode, &temporaryName));
+        }
+        if (temporary.get() < 0) {
+            const int refused = errno;
+            if ((refused == EACCES || refused == EPERM) && replacesFile)
+                return writeInPlace(folder.get(), parts.name, content, refused);
+            return reason(refused);
+        }
+        QString error;
+        const Written written = storeThrough(folder.get(), temporary, temporaryName, parts, content,
+                                             replacesFile ? &old : nullptr, &error);
+        if (written == Written::NotNameable) {
+            unnamed = false;
+            continue;
+        }
+        if (written == Written::Failed)
+            return error;
+        break;
     }
-
-    const auto fail = [&](const QString &error) {
-        ::unlinkat(folder.get(), temporaryName.constData(), 0);
-        return error;
-    };
-
-    QString error;
-    {
-        QFile file;
-        // Unbuffered: the content's writer gathers blocks itself, and a buffer here could fail to
-        // flush at close without anyone noticing.
-        if (!file.open(temporary.get(), QIODevice::WriteOnly | QIODevice::Unbuffered,
-                       QFileDevice::DontCloseHandle))
-            return fail(file.errorString());
-        error = content(file);
-    }
-    if (!error.isEmpty())
-        return fail(error);
-
-    if (replacesFile) {
-        // Owner and group first: a change of owner may clear permission bits.
-        if (::geteuid() == 0 && ::fchown(temporary.get(), old.st_uid, old.st_gid) != 0)
-            return fail(reason(errno));
-        if (::fchmod(temporary.get(), old.st_mode & 0777) != 0)
-            return fail(reason(errno));
-    }
-    if (::fsync(temporary.get()) != 0 || temporary.close() != 0)
-        return fail(reason(errno));
-    if (::renameat(folder.get(), temporaryName.constData(), folder.get(), parts.name.constData()) != 0)
-        return fail(reason(errno));
     // The page is in place now; the sync makes the new name last through a power cut. Some file
     // systems cannot sync a folder, and the page is stored either way, so a failure here is not one
     // of the run.

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "platform/atomic_page_file.h"
 
-#include <QDir>
+#include "platform/file_kind_windows.h"
+#include "platform/handle_windows.h"
+#include "platform/store_in_progress.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <io.h>
+#include <optional>
 #include <string>
 #include <windows.h>
 
@@ -20,42 +24,10 @@ constexpr int randomLetters = 6;
 // A day in the file time's units of 100 ns.
 constexpr ULONGLONG staleAfter = 24ULL * 60 * 60 * 10000000;
 
-std::wstring wide(const QString &path)
-{
-    return QDir::toNativeSeparators(path).toStdWString();
-}
-
 QString reason(DWORD error)
 {
     return qt_error_string(int(error));
 }
-
-// Closes a handle on every way out.
-class Handle
-{
-public:
-    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : m_handle(handle) {}
-    ~Handle()
-    {
-        if (m_handle != INVALID_HANDLE_VALUE)
-            CloseHandle(m_handle);
-    }
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
-
-    HANDLE get() const { return m_handle; }
-    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    // Gives the handle up to a new owner.
-    HANDLE release()
-    {
-        const HANDLE handle = m_handle;
-        m_handle = INVALID_HANDLE_VALUE;
-        return handle;
-    }
-
-private:
-    HANDLE m_handle;
-};
 
 struct PathParts
 {
@@ -78,57 +50,64 @@ QString joined(const QString &folder, const QString &name)
     return folder + QLatin1Char('\\') + name;
 }
 
-// What an open handle reaches: a disk file, a device or a pipe.
-NameKind kindOfHandle(HANDLE handle)
-{
-    switch (GetFileType(handle)) {
-    case FILE_TYPE_DISK:
-        return NameKind::File;
-    case FILE_TYPE_CHAR:
-        return NameKind::Device;
-    case FILE_TYPE_PIPE:
-        return NameKind::Pipe;
-    default:
-        return NameKind::Other;
-    }
-}
-
-bool isTemporaryName(const wchar_t *name)
-{
-    const std::wstring prefix = QString::fromLatin1(temporaryPrefix).toStdWString();
-    const std::wstring candidate(name);
-    if (candidate.size() != prefix.size() + randomLetters || candidate.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    for (size_t i = prefix.size(); i < candidate.size(); ++i) {
-        if (!wcschr(nameLetters, candidate[i]))
-            return false;
-    }
-    return true;
-}
-
 ULONGLONG fileTime(const FILETIME &time)
 {
     return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
 
-// Removes temporary files of ours that a run killed while writing left behind, once a day old.
-void removeStaleTemporaries(const QString &folder)
+// The names in the folder that begin as ours do.
+QStringList readCandidates(const QString &folder)
 {
+    QStringList names;
     WIN32_FIND_DATAW found;
     const std::wstring pattern =
-        wide(joined(folder, QString::fromLatin1(temporaryPrefix) + QLatin1Char('*')));
+        widePath(joined(folder, QString::fromLatin1(temporaryPrefix) + QLatin1Char('*')));
     const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
-        return;
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
+        return names;
     do {
-        const DWORD skipped = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-        if ((found.dwFileAttributes & skipped) == 0 && isTemporaryName(found.cFileName) &&
-            fileTime(found.ftLastWriteTime) + staleAfter < fileTime(now))
-            DeleteFileW(wide(joined(folder, QString::fromWCharArray(found.cFileName))).c_str());
+        names.append(QString::fromWCharArray(found.cFileName));
     } while (FindNextFileW(search, &found));
     FindClose(search);
+    return names;
+}
+
+// Removes the file under the name when it is a leftover that is ours beyond doubt: a file (not a folder
+// or a link), a day old, whose first bytes prove it ours. The file is removed through the handle its
+// bytes were read from, so a file put under the name meanwhile is never the one removed.
+void removeIfOurLeftover(const QString &path, const Leftovers &leftovers, ULONGLONG dayAgo)
+{
+    Handle file(CreateFileW(widePath(path).c_str(), GENERIC_READ | DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.valid() || kindOfHandle(file.get()) != NameKind::File)
+        return;
+    BY_HANDLE_FILE_INFORMATION information;
+    const DWORD skipped = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (!GetFileInformationByHandle(file.get(), &information) ||
+        (information.dwFileAttributes & skipped) != 0 || fileTime(information.ftLastWriteTime) >= dayAgo)
+        return;
+    const std::optional<QByteArray> start = readStart(file.get(), leftoverStartBytes);
+    if (!start || !leftovers.provesOurs(QByteArrayView(*start)))
+        return;
+    FILE_DISPOSITION_INFO disposition = {};
+    disposition.DeleteFile = TRUE;
+    SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition, sizeof(disposition));
+}
+
+// Removes what an earlier run left behind under our temporary names and proves ours; nothing else.
+void removeLeftovers(const QString &folder, const Leftovers &leftovers)
+{
+    if (!leftovers.provesOurs)
+        return;
+    const QStringList names =
+        atomic_file::temporaryNames(leftovers.candidates ? *leftovers.candidates : readCandidates(folder),
+                                    QString::fromWCharArray(nameLetters), randomLetters);
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const ULONGLONG dayAgo = fileTime(now) - staleAfter;
+    for (const QString &name : names)
+        removeIfOurLeftover(joined(folder, name), leftovers, dayAgo);
 }
 
 // A new temporary file of ours; CREATE_NEW never opens a name that anything holds already.
@@ -140,8 +119,9 @@ HANDLE createTemporary(const QString &folder, QString *path, DWORD *error)
         for (int i = 0; i < randomLetters; ++i)
             candidate += QChar(nameLetters[QRandomGenerator::global()->bounded(int(wcslen(nameLetters)))]);
         const QString full = joined(folder, candidate);
-        const HANDLE handle = CreateFileW(wide(full).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Others may delete it, so that orvanta-page's handling of Ctrl+C can; nothing else may open it.
+        const HANDLE handle = CreateFileW(widePath(full).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             *path = full;
             return handle;
@@ -172,15 +152,28 @@ bool writeWhole(HANDLE handle, const QByteArray &bytes)
     return true;
 }
 
+// Puts the whole bytes in place of the file's content from its start and flushes them to the disk;
+// false with the error for GetLastError().
+bool replaceContent(HANDLE file, const QByteArray &bytes)
+{
+    LARGE_INTEGER start = {};
+    return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && writeWhole(file, bytes) &&
+           SetEndOfFile(file) && FlushFileBuffers(file);
+}
+
 // The fallback for a folder that takes no new files (a folder of someone else's in which the page was
-// given to the user): the only way left is to write the existing page in place, which a reader may see
-// half-written and which a failure leaves broken. So it is taken only in that case, only once the whole
-// page is built in memory, and only when the disk has room for all of it, so that no full disk can cut
-// it off halfway. The file stays, and with it its owner and access rules.
+// given to the user). There is no atomic way in such a folder: a move, the only step that swaps a whole
+// file for another, needs a new name in the folder, which it refuses. So the existing page is written
+// in place, which a reader may see half-written. It is taken only in that case, only once the whole page
+// is built in memory and the old one read into memory, and only when the disk has room for all of it.
+// Should the write fail, the old bytes are written back. A kill during the write cannot be undone: no
+// step of the process runs after it, so the page is left half old, half new. orvanta-page waits for the
+// write before it ends on Ctrl+C. The file stays, and with it its owner and access rules.
 QString writeInPlace(const QString &folder, const QString &path, const FileContent &content, DWORD refused)
 {
-    Handle page(CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    // Opened for reading too: a page that could not be written back after a failure is not written.
+    Handle page(CreateFileW(widePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!page.valid())
         return reason(refused);
     const NameKind kind = kindOfHandle(page.get());
@@ -192,13 +185,24 @@ QString writeInPlace(const QString &folder, const QString &path, const FileConte
     if (!error.isEmpty())
         return error;
     ULARGE_INTEGER free;
-    if (!GetDiskFreeSpaceExW(wide(folder).c_str(), &free, nullptr, nullptr))
+    if (!GetDiskFreeSpaceExW(widePath(folder).c_str(), &free, nullptr, nullptr))
         return reason(GetLastError());
     if (free.QuadPart < ULONGLONG(bytes.size()))
         return atomic_file::noRoom(bytes.size(), qint64(free.QuadPart));
-
-    if (!writeWhole(page.get(), bytes) || !SetEndOfFile(page.get()) || !FlushFileBuffers(page.get()))
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(page.get(), &size))
         return reason(GetLastError());
+    const std::optional<QByteArray> old = readStart(page.get(), size.QuadPart);
+    if (!old)
+        return reason(GetLastError());
+
+    const StoreInProgress inPlace;
+    if (!replaceContent(page.get(), bytes)) {
+        const QString failure = reason(GetLastError());
+        if (!replaceContent(page.get(), *old))
+            return atomic_file::notRestored(failure, reason(GetLastError()));
+        return failure;
+    }
     if (!CloseHandle(page.release()))
         return reason(GetLastError());
     return QString();
@@ -206,46 +210,7 @@ QString writeInPlace(const QString &folder, const QString &path, const FileConte
 
 } // namespace
 
-NameKind nameKind(const QString &path)
-{
-    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? NameKind::Missing
-                                                                              : NameKind::Unknown;
-    }
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return NameKind::Link;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return NameKind::Folder;
-    // The names of devices ("NUL", "CON") answer as files here; an open handle tells them apart.
-    Handle handle(CreateFileW(wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    return handle.valid() ? kindOfHandle(handle.get()) : NameKind::Unknown;
-}
-
-std::optional<QByteArray> readFileStart(const QString &path, qint64 maxBytes)
-{
-    Handle file(CreateFileW(wide(path).c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid() || kindOfHandle(file.get()) != NameKind::File)
-        return std::nullopt;
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
-    qint64 used = 0;
-    while (used < maxBytes) {
-        DWORD got = 0;
-        if (!ReadFile(file.get(), bytes.data() + used, DWORD(maxBytes - used), &got, nullptr))
-            return std::nullopt;
-        if (got == 0)
-            break;
-        used += got;
-    }
-    bytes.truncate(used);
-    return bytes;
-}
-
-QString storeFileAtomically(const QString &path, const FileContent &content)
+QString storeFileAtomically(const QString &path, const FileContent &content, const Leftovers &leftovers)
 {
     const PathParts parts = split(path);
     const NameKind existing = nameKind(path);
@@ -254,10 +219,10 @@ QString storeFileAtomically(const QString &path, const FileContent &content)
         return refused;
     // A page with the read-only attribute stays as it is. Windows refuses to move a file over it; the
     // check comes first so that no system that would allow it (Wine does) replaces it either.
-    if (existing == NameKind::File && (GetFileAttributesW(wide(path).c_str()) & FILE_ATTRIBUTE_READONLY))
+    if (existing == NameKind::File && (GetFileAttributesW(widePath(path).c_str()) & FILE_ATTRIBUTE_READONLY))
         return reason(ERROR_ACCESS_DENIED);
 
-    removeStaleTemporaries(parts.folder);
+    removeLeftovers(parts.folder, leftovers);
 
     QString temporaryPath;
     DWORD createError = ERROR_SUCCESS;
@@ -267,10 +232,11 @@ QString storeFileAtomically(const QString &path, const FileContent &content)
             return writeInPlace(parts.folder, path, content, createError);
         return reason(createError);
     }
+    const StoreInProgress record(-1, temporaryPath);
 
     const auto fail = [&](const QString &error) {
         CloseHandle(temporary.release());
-        DeleteFileW(wide(temporaryPath).c_str());
+        DeleteFileW(widePath(temporaryPath).c_str());
         return error;
     };
 
@@ -295,15 +261,15 @@ QString storeFileAtomically(const QString &path, const FileContent &content)
             error = reason(flushError);
     }
     if (!error.isEmpty()) {
-        DeleteFileW(wide(temporaryPath).c_str());
+        DeleteFileW(widePath(temporaryPath).c_str());
         return error;
     }
 
     // Replaces a link under the name itself, never what it points to.
-    if (!MoveFileExW(wide(temporaryPath).c_str(), wide(path).c_str(),
+    if (!MoveFileExW(widePath(temporaryPath).c_str(), widePath(path).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD moveError = GetLastError();
-        DeleteFileW(wide(temporaryPath).c_str());
+        DeleteFileW(widePath(temporaryPath).c_str());
         return reason(moveError);
     }
     return QString();

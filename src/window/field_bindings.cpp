@@ -23,7 +23,7 @@ void FieldBindings::bindText(QString PageOptions::*field, const QLineEdit &box)
     m_texts.append({field, &box});
 }
 
-void FieldBindings::bindSwitch(bool PageOptions::*field, const QAbstractButton &box)
+void FieldBindings::bindSwitch(bool PageOptions::*field, QAbstractButton &box)
 {
     m_switches.append({field, &box});
 }
@@ -83,4 +83,13 @@ void FieldBindings::fill(PageOptions &options) const
                 options.*binding.field = type;
         }
     }
+}
+
+QAbstractButton *FieldBindings::switchControl(bool PageOptions::*field) const
+{
+    for (const SwitchBinding &binding : m_switches) {
+        if (binding.field == field)
+            return binding.box;
+    }
+    return nullptr;
 }

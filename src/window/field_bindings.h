@@ -21,7 +21,7 @@ public:
     using FileTypeButtons = QList<std::pair<FileType, const QAbstractButton *>>;
 
     void bindText(QString PageOptions::*field, const QLineEdit &box);
-    void bindSwitch(bool PageOptions::*field, const QAbstractButton &box);
+    void bindSwitch(bool PageOptions::*field, QAbstractButton &box);
     // The field takes the type of the checked button.
     void bindFileType(FileType PageOptions::*field, const FileTypeButtons &buttons);
     // A field that no control holds: what holds it fills it in, or the run takes it itself.
@@ -35,6 +35,10 @@ public:
     // Sets every bound field from its control; the fields held elsewhere stay as they are.
     void fill(PageOptions &options) const;
 
+    // The control bound to the switch, for the rules that change one switch's box from another's;
+    // nullptr where none is.
+    QAbstractButton *switchControl(bool PageOptions::*field) const;
+
 private:
     struct TextBinding
     {
@@ -44,7 +48,7 @@ private:
     struct SwitchBinding
     {
         bool PageOptions::*field;
-        const QAbstractButton *box;
+        QAbstractButton *box;
     };
     struct FileTypeBinding
     {

@@ -6,6 +6,7 @@
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 #include "window/etched_line.h"
+#include "window/file_type_buttons.h"
 #include "window/object_names.h"
 #include "window/twips.h"
 
@@ -55,7 +56,7 @@ FilesTab::FilesTab(QWidget *parent) : TabPage(objectName::filesFrame, parent)
     m_optionFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_optionFrame->setGeometry(twipsRect(135, 3480, 2655, 945));
 
-    for (const FileTypeEntry &entry : fileTypes) {
+    for (const FileTypeButton &entry : fileTypeButtons) {
         auto *button = new QRadioButton(QString::fromUtf8(entry.caption), m_optionFrame);
         button->setObjectName(QLatin1String(objectName::fileTypeButton(entry.type)));
         button->setGeometry(optionPlace(entry.type));

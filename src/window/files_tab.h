@@ -47,7 +47,7 @@ private:
         FileType type;
         QRadioButton *button;
     };
-    QList<Option> m_options; // in the order of the file-type table
+    QList<Option> m_options; // in the order of the buttons
     QPushButton *m_selectAll;
     QPushButton *m_clearAll;
     QCheckBox *m_openWhenDone;

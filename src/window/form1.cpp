@@ -3,7 +3,6 @@
 
 #include "build_config.h"
 #include "page/file_types.h"
-#include "page/generate_page.h"
 #include "page/page_option_fields.h"
 #include "page/page_options.h"
 #include "platform/message_boxes.h"
@@ -14,6 +13,8 @@
 #include "window/browsing/folder_list.h"
 #include "window/colour_swatch.h"
 #include "window/files_tab.h"
+#include "window/form1_run_window.h"
+#include "window/generate_page.h"
 #include "window/object_names.h"
 #include "window/option_interlocks.h"
 #include "window/resource_pickers.h"
@@ -22,7 +23,6 @@
 #include "window/text_tab.h"
 #include "window/twips.h"
 #include "window/window_font.h"
-#include "window/window_run_host.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -109,13 +109,21 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     FileList &files = m_filesTab->files();
     files.setFolderReader(m_services.folderReader);
     m_filesTab->folders().setFolderReader(m_services.folderReader);
-    m_interlocks = new OptionInterlocks(*m_filesTab, *m_settingsTab, *m_scriptsTab, this);
-    m_pickers = new ResourcePickers(*m_settingsTab, *m_scriptsTab, files, *m_backColourCode,
-                                    *m_textColourCode, m_services.fileDialog, m_services.colourDialog, this);
+    // The pickers first: the picture's box that its dialog leaves unchecked switches nothing off.
+    m_pickers = new ResourcePickers(*m_settingsTab, files, *m_backColourCode, *m_textColourCode,
+                                    m_services.fileDialog, m_services.colourDialog, this);
+    m_interlocks = new OptionInterlocks(
+        *m_filesTab, *m_settingsTab,
+        [this](bool PageOptions::*flag) -> QCheckBox & {
+            auto *box = qobject_cast<QCheckBox *>(m_fields.switchControl(flag));
+            if (!box)
+                qFatal("no check box holds a switch of the option rules");
+            return *box;
+        },
+        this);
     m_browser = new FolderBrowser(m_filesTab->drives(), m_filesTab->folders(), files, m_services.drives,
                                   m_services.messageBoxes, this);
-    m_runHost = std::make_unique<WindowRunHost>(m_settingsTab->backgroundImage(), files,
-                                                m_services.messageBoxes, m_services.shell, m_services.clock);
+    m_runWindow = std::make_unique<Form1RunWindow>(m_settingsTab->backgroundImage(), files);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::currentTabChanged);
     m_tabs->setCurrentIndex(0);
@@ -219,5 +227,7 @@ void Form1::createPage()
         return;
     }
     PageOptions options = pageOptions();
-    GeneratePage(options, *m_runHost);
+    GeneratePage(options, *m_runWindow,
+                 {m_services.messageBoxes, m_services.shell, m_services.clock, *m_services.folderLookups,
+                  *m_services.pageStore});
 }

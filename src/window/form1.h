@@ -12,6 +12,7 @@
 
 class AboutTab;
 class FilesTab;
+class Form1RunWindow;
 class FolderBrowser;
 class OptionInterlocks;
 class QLineEdit;
@@ -22,7 +23,6 @@ class ScriptsTab;
 class SettingsTab;
 class TabPage;
 class TextTab;
-class WindowRunHost;
 struct PageOptions;
 
 // The program's one window: five tabs of options and the button that writes the page. It assembles the
@@ -63,6 +63,6 @@ private:
     FolderBrowser *m_browser;
     OptionInterlocks *m_interlocks;
     ResourcePickers *m_pickers;
-    std::unique_ptr<WindowRunHost> m_runHost;
+    std::unique_ptr<Form1RunWindow> m_runWindow;
     FieldBindings m_fields;
 };

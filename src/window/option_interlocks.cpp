@@ -2,42 +2,33 @@
 #include "window/option_interlocks.h"
 
 #include "page/file_types.h"
+#include "run/option_rules.h"
 #include "window/browsing/file_list.h"
 #include "window/files_tab.h"
-#include "window/scripts_tab.h"
 #include "window/settings_tab.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace {
-
-// Checking one box of the pair unchecks the other; unchecking changes nothing.
-void excludeEachOther(QCheckBox &first, QCheckBox &second, QObject *context)
-{
-    QObject::connect(&first, &QCheckBox::toggled, context, [&second](bool checked) {
-        if (checked)
-            second.setChecked(false);
-    });
-    QObject::connect(&second, &QCheckBox::toggled, context, [&first](bool checked) {
-        if (checked)
-            first.setChecked(false);
-    });
-}
-
-} // namespace
-
-OptionInterlocks::OptionInterlocks(FilesTab &files, SettingsTab &settings, ScriptsTab &scripts,
+OptionInterlocks::OptionInterlocks(FilesTab &files, SettingsTab &settings, const SwitchBox &switchBox,
                                    QObject *parent)
-    : QObject(parent), m_files(files), m_settings(settings), m_scripts(scripts)
+    : QObject(parent), m_files(files), m_settings(settings)
 {
+    for (const run::SwitchRule &rule : run::switchRules) {
+        QCheckBox &on = switchBox(rule.on);
+        QCheckBox &off = switchBox(rule.off);
+        // The box as it is now, not as the change left it: a handler before this one may have
+        // changed it again.
+        connect(&on, &QCheckBox::toggled, this, [&on, &off] {
+            if (on.isChecked())
+                off.setChecked(false);
+        });
+    }
+    // After the rules, so names as links uncheck the special size before they disable it.
     connect(&m_settings.customImageSize(), &QCheckBox::toggled, this,
             &OptionInterlocks::customImageSizeChanged);
     connect(&m_settings.namesAsLinks(), &QCheckBox::toggled, this, &OptionInterlocks::namesAsLinksChanged);
-    connect(&m_scripts.colorChooser(), &QCheckBox::toggled, this, &OptionInterlocks::colorChooserChanged);
-    excludeEachOther(m_scripts.shadowTitle(), m_scripts.wavyTitle(), this);
-    excludeEachOther(m_scripts.scrollingStatus(), m_scripts.fixedStatus(), this);
     for (const FileTypeEntry &entry : fileTypes) {
         const FileType type = entry.type;
         connect(&m_files.option(type), &QRadioButton::toggled, this, [this, type](bool checked) {
@@ -55,18 +46,8 @@ void OptionInterlocks::customImageSizeChanged(bool checked)
 
 void OptionInterlocks::namesAsLinksChanged(bool checked)
 {
-    if (checked) {
-        m_settings.customImageSize().setChecked(false);
-        m_settings.customImageSize().setEnabled(false);
-    } else {
-        m_settings.customImageSize().setEnabled(true);
-    }
-}
-
-void OptionInterlocks::colorChooserChanged(bool checked)
-{
-    if (checked)
-        m_settings.backgroundImage().setChecked(false);
+    // While names are links the special size takes no click.
+    m_settings.customImageSize().setEnabled(!checked);
 }
 
 void OptionInterlocks::fileTypeSelected(FileType type)

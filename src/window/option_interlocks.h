@@ -5,27 +5,34 @@
 
 #include <QObject>
 
+#include <functional>
+
 class FilesTab;
-class ScriptsTab;
+class QCheckBox;
 class SettingsTab;
 
-// The rules that keep options consistent: the pairs of boxes that exclude each other, the link and size
-// group, and the file-type buttons that set the list's pattern and the link option. Every box handler
-// runs on each real change of its box, by the user or by code, nested inside the change.
+// The rules that keep options consistent, over the window's boxes: what switching a box on switches
+// off (the rules of the record, which orvanta-page keeps too), the link and size group, and the
+// file-type buttons that set the list's pattern and the link option. Every box handler runs on each
+// real change of its box, by the user or by code, nested inside the change.
 class OptionInterlocks : public QObject
 {
     Q_OBJECT
 
 public:
-    OptionInterlocks(FilesTab &files, SettingsTab &settings, ScriptsTab &scripts, QObject *parent = nullptr);
+    // The check box that holds a switch of the record.
+    using SwitchBox = std::function<QCheckBox &(bool PageOptions::*field)>;
+
+    // The background picture's box is to be handled by its picker before these rules see it: its
+    // dialog may leave it unchecked, and then it switches nothing off.
+    OptionInterlocks(FilesTab &files, SettingsTab &settings, const SwitchBox &switchBox,
+                     QObject *parent = nullptr);
 
 private:
     void customImageSizeChanged(bool checked);
     void namesAsLinksChanged(bool checked);
-    void colorChooserChanged(bool checked);
     void fileTypeSelected(FileType type);
 
     FilesTab &m_files;
     SettingsTab &m_settings;
-    ScriptsTab &m_scripts;
 };

@@ -5,7 +5,6 @@
 #include "platform/colour_dialog.h"
 #include "window/browsing/file_list.h"
 #include "window/colour_swatch.h"
-#include "window/scripts_tab.h"
 #include "window/settings_tab.h"
 
 #include <QCheckBox>
@@ -20,13 +19,11 @@ const QString ResourcePickers::soundFilter =
 const QString ResourcePickers::backColourTitle = QStringLiteral("Цвет фона");
 const QString ResourcePickers::textColourTitle = QStringLiteral("Цвет шрифта");
 
-ResourcePickers::ResourcePickers(SettingsTab &settings, ScriptsTab &scripts, FileList &files,
-                                 QLineEdit &backColourCode, QLineEdit &textColourCode,
-                                 platform::FileDialog &fileDialog, platform::ColourDialog &colourDialog,
-                                 QObject *parent)
-    : QObject(parent), m_settings(settings), m_scripts(scripts), m_files(files),
-      m_backColourCode(backColourCode), m_textColourCode(textColourCode), m_fileDialog(fileDialog),
-      m_colourDialog(colourDialog)
+ResourcePickers::ResourcePickers(SettingsTab &settings, FileList &files, QLineEdit &backColourCode,
+                                 QLineEdit &textColourCode, platform::FileDialog &fileDialog,
+                                 platform::ColourDialog &colourDialog, QObject *parent)
+    : QObject(parent), m_settings(settings), m_files(files), m_backColourCode(backColourCode),
+      m_textColourCode(textColourCode), m_fileDialog(fileDialog), m_colourDialog(colourDialog)
 {
     connect(&m_settings.backgroundImage(), &QCheckBox::toggled, this,
             &ResourcePickers::backgroundImageChanged);
@@ -40,10 +37,8 @@ ResourcePickers::ResourcePickers(SettingsTab &settings, ScriptsTab &scripts, Fil
 
 void ResourcePickers::backgroundImageChanged()
 {
-    QCheckBox &box = m_settings.backgroundImage();
-    pickFile(box, m_picture, pictureTitle, pictureFilter);
-    if (box.isChecked())
-        m_scripts.colorChooser().setChecked(false);
+    // A box left checked holds a picture; the option rules then switch the colour chooser off.
+    pickFile(m_settings.backgroundImage(), m_picture, pictureTitle, pictureFilter);
 }
 
 void ResourcePickers::backgroundSoundChanged()

@@ -9,7 +9,6 @@ class ColourSwatch;
 class FileList;
 class QCheckBox;
 class QLineEdit;
-class ScriptsTab;
 class SettingsTab;
 
 namespace platform {
@@ -23,7 +22,7 @@ class ResourcePickers : public QObject
     Q_OBJECT
 
 public:
-    ResourcePickers(SettingsTab &settings, ScriptsTab &scripts, FileList &files, QLineEdit &backColourCode,
+    ResourcePickers(SettingsTab &settings, FileList &files, QLineEdit &backColourCode,
                     QLineEdit &textColourCode, platform::FileDialog &fileDialog,
                     platform::ColourDialog &colourDialog, QObject *parent = nullptr);
 
@@ -46,7 +45,6 @@ private:
     void pickColour(ColourSwatch &swatch, QLineEdit &code, const QString &title);
 
     SettingsTab &m_settings;
-    ScriptsTab &m_scripts;
     FileList &m_files;
     QLineEdit &m_backColourCode;
     QLineEdit &m_textColourCode;

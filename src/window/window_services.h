@@ -2,6 +2,8 @@
 #pragma once
 
 #include "listing/folder_reader.h"
+#include "run/folder_lookups.h"
+#include "run/page_store.h"
 
 #include <memory>
 
@@ -16,7 +18,8 @@ class Shell;
 
 // The system services the window works through; the program passes the real ones, tests scripted fakes.
 // The drives and the folder reader are shared: a question to them that is still out on a thread of its
-// own when the window goes keeps them until it ends.
+// own when the window goes keeps them until it ends. The page run looks in the folder and stores the
+// page through the last two.
 struct WindowServices
 {
     platform::MessageBoxes &messageBoxes;
@@ -26,4 +29,6 @@ struct WindowServices
     std::shared_ptr<platform::Drives> drives;
     platform::Clock &clock;
     std::shared_ptr<listing::FolderReader> folderReader = listing::systemFolderReader();
+    std::shared_ptr<run::FolderLookups> folderLookups = std::make_shared<run::SystemFolderLookups>();
+    std::shared_ptr<run::PageStore> pageStore = std::make_shared<run::FilePageStore>();
 };

@@ -59,7 +59,7 @@ void TestCommandLine::readsArguments()
     QFETCH(QString, error);
 
     arguments.prepend(QStringLiteral("orvanta"));
-    const CommandLine line(arguments);
+    const app::CommandLine line(arguments);
     QCOMPARE(line.helpAsked(), help);
     QCOMPARE(line.versionAsked(), version);
     QCOMPARE(line.folder(), folder);
@@ -68,13 +68,13 @@ void TestCommandLine::readsArguments()
 
 void TestCommandLine::versionNamesTheProgram()
 {
-    QCOMPARE(CommandLine::versionText(),
+    QCOMPARE(app::CommandLine::versionText(),
              QStringLiteral("orvanta %1\n").arg(QLatin1String(build::programVersion)));
 }
 
 void TestCommandLine::helpNamesEveryOption()
 {
-    const QString help = CommandLine::helpText();
+    const QString help = app::CommandLine::helpText();
     QVERIFY(help.startsWith(QStringLiteral("Использование: orvanta [ПАПКА]\n")));
     for (const char *option : {"-h, --help", "-v, --version"})
         QVERIFY2(help.contains(QLatin1String(option)), option);

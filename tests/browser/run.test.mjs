@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
-// The whole generation run, as the window starts it, with a host that lists a real folder: the
+// The whole generation run, as the window starts it, with a window that lists a real folder: the
 // stored page lists the folder's pictures, and every one of them loads in the browser.
 
 import assert from 'node:assert/strict';

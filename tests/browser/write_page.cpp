@@ -2,18 +2,20 @@
 // Writes one page from a JSON description of its options, for the browser tests.
 //
 //   write_page INPUT OUTPUT     writes the document to OUTPUT (INPUT "-" reads stdin)
-//   write_page --run INPUT      runs the whole page generation in the record's folder; the host lists
-//                               that folder, and "selectedEntries", when given, picks the marked files
+//   write_page --run INPUT      runs the window's whole page run in the record's folder; the window's
+//                               list is that folder, and "selectedEntries", when given, picks the marked
+//                               files
 //
 // Every field of the record goes by its own name; "fileType" is one of "Graphics", "Archives", "Html",
 // "Media", "PdfDoc", "Text"; "longDate" is the date line's text (the run takes today's date instead).
 
-#include "folder_host.h"
+#include "folder_window.h"
 #include "page/document.h"
-#include "page/generate_page.h"
 #include "page/page_options.h"
 #include "page/page_options_json.h"
 #include "page/page_writer.h"
+#include "run/page_path.h"
+#include "window/generate_page.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -88,14 +90,14 @@ int writeToFile(const PageOptions &options, const QString &longDate, const QStri
 
 int runGeneration(PageOptions &options, bool choiceGiven)
 {
-    FolderHost host(options.folder, QStringLiteral("*"), options.selectedEntries, choiceGiven);
-    const bool stored = GeneratePage(options, host);
-    for (const FakeMessageBoxes::Box &box : host.boxes().boxes())
+    FolderWindow window(options.folder, QStringLiteral("*"), options.selectedEntries, choiceGiven);
+    const bool stored = GeneratePage(options, window, window.services());
+    for (const FakeMessageBoxes::Box &box : window.boxes().boxes())
         err() << box.kind << " [" << box.title << "] " << box.text << Qt::endl;
     if (!stored)
         return 1;
     QTextStream out(stdout);
-    out << pageTargetPath(options.folder, options.fileName) << Qt::endl;
+    out << run::pageTargetPath(options.folder, options.fileName) << Qt::endl;
     return 0;
 }
 

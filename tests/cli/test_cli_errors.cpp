@@ -80,7 +80,7 @@ void TestCliErrors::badCommandLine_data()
         << QStringLiteral("неизвестный тип файлов «video» для --file-type");
     QTest::newRow("file name with a slash")
         << QStringList{QStringLiteral("--file-name"), QStringLiteral("a/b"), f}
-        << QStringLiteral("не может содержать «/»");
+        << QStringLiteral("Имя файла «a/b» содержит знак «/»: страница пишется только в выбранную папку.");
     QTest::newRow("empty file name") << QStringList{QStringLiteral("--file-name"), QStringLiteral(""), f}
                                      << QStringLiteral("не может быть пустым");
     QTest::newRow("file name of a folder")
@@ -136,7 +136,7 @@ void TestCliErrors::badCommandLine_data()
         << QStringLiteral("цвет --back-color «#FFFFFF»");
     QTest::newRow("file name in the record")
         << QStringList{QStringLiteral("--options"), json("slash.json"), f}
-        << QStringLiteral("не может содержать «/»");
+        << QStringLiteral("содержит знак «/»: страница пишется только в выбранную папку.");
 }
 
 void TestCliErrors::badCommandLine()

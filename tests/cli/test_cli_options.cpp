@@ -3,8 +3,10 @@
 // read back through --options.
 #include "cli/command_line.h"
 #include "cli/options_file.h"
+#include "page/file_types.h"
 #include "page/page_option_fields.h"
 #include "page/page_options_json.h"
+#include "support/option_rule_cases.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +17,7 @@
 namespace {
 
 // The record in force, with the NAMEs as the chosen files.
-QJsonObject recordOf(const CommandLine &line)
+QJsonObject recordOf(const cli::CommandLine &line)
 {
     PageOptions options = line.options;
     options.selectedEntries = line.names;
@@ -35,6 +37,9 @@ private slots:
     void everyFieldHasAnOption();
     void defaultsAreTheWindowsButTheOpening();
     void laterOptionsOverrideTheRecord();
+    void recordIsTakenAsItStands();
+    void rulesOfTheRecord_data();
+    void rulesOfTheRecord();
     void printedRecordReadsBackTheSame_data();
     void printedRecordReadsBackTheSame();
     void helpNamesEveryOption();
@@ -155,12 +160,12 @@ void TestCliOptions::optionSetsItsField()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QVariantMap, changed);
-    CommandLine line;
+    cli::CommandLine line;
     // Options may come after FOLDER as well.
     QCOMPARE(line.parse(QStringList{QStringLiteral("/photos")} + arguments), QString());
     QCOMPARE(line.options.folder, QStringLiteral("/photos"));
 
-    QJsonObject expected = pageOptionsToJson(CommandLine::defaultOptions());
+    QJsonObject expected = pageOptionsToJson(cli::CommandLine::defaultOptions());
     expected.insert(QStringLiteral("folder"), QStringLiteral("/photos"));
     for (auto it = changed.begin(); it != changed.end(); ++it) {
         QVERIFY2(expected.contains(it.key()), qPrintable(it.key()));
@@ -174,7 +179,7 @@ void TestCliOptions::optionSetsItsField()
 // A field added to the record later gets an option without more code; this says which it is called.
 void TestCliOptions::everyFieldHasAnOption()
 {
-    const QString help = CommandLine::helpText();
+    const QString help = cli::CommandLine::helpText();
     for (const PageOptionField &field : pageOptionFields()) {
         if (field.kind == FieldKind::List || field.text == &PageOptions::folder)
             continue;
@@ -187,7 +192,7 @@ void TestCliOptions::everyFieldHasAnOption()
 
 void TestCliOptions::defaultsAreTheWindowsButTheOpening()
 {
-    CommandLine line;
+    cli::CommandLine line;
     QCOMPARE(line.parse({QStringLiteral("/photos")}), QString());
     PageOptions window;
     window.folder = QStringLiteral("/photos");
@@ -204,7 +209,7 @@ void TestCliOptions::laterOptionsOverrideTheRecord()
                   "backgroundImagePath": "/nowhere/x.jpg", "useBackgroundImage": true})");
     file.close();
 
-    CommandLine line;
+    cli::CommandLine line;
     QCOMPARE(
         line.parse({QStringLiteral("--page-title"), QStringLiteral("before"), QStringLiteral("--options"),
                     path, QStringLiteral("--no-insert-date"), QStringLiteral("/photos")}),
@@ -215,6 +220,60 @@ void TestCliOptions::laterOptionsOverrideTheRecord()
     // The record is taken as it stands: its picture is not looked for, and no button rule runs.
     QCOMPARE(line.options.backgroundImagePath, QStringLiteral("/nowhere/x.jpg"));
     QCOMPARE(line.options.namesAsLinks, false);
+}
+
+// Of the rules between the switches none runs on a record: it gives the page its author wrote.
+void TestCliOptions::recordIsTakenAsItStands()
+{
+    const QString path = m_dir.filePath(QStringLiteral("both.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"shadowTitle": true, "wavyTitle": true, "scrollingStatus": true, "fixedStatus": true,
+                  "namesAsLinks": true, "customImageSize": true, "fileType": "Html"})");
+    file.close();
+
+    cli::CommandLine line;
+    QCOMPARE(line.parse({QStringLiteral("--options"), path, QStringLiteral("/photos")}), QString());
+    QCOMPARE(switchesOn(line.options),
+             QStringList({QStringLiteral("customImageSize"), QStringLiteral("fixedStatus"),
+                          QStringLiteral("namesAsLinks"), QStringLiteral("scrollingStatus"),
+                          QStringLiteral("shadowTitle"), QStringLiteral("wavyTitle")}));
+}
+
+void TestCliOptions::rulesOfTheRecord_data()
+{
+    addOptionRuleRows();
+}
+
+// The rules the window's boxes keep, each step an option: the later of two that exclude each other
+// wins, as the later click does.
+void TestCliOptions::rulesOfTheRecord()
+{
+    QFETCH(OptionSteps, steps);
+    QFETCH(QStringList, switchedOn);
+    QFETCH(FileType, type);
+
+    QStringList arguments;
+    for (const OptionStep &step : steps) {
+        switch (step.kind) {
+        case OptionStep::SwitchOn:
+            arguments << QStringLiteral("--") + step.switchField().longOptionName();
+            break;
+        case OptionStep::SwitchOff:
+            arguments << QStringLiteral("--no-") + step.switchField().longOptionName();
+            break;
+        case OptionStep::ChooseType:
+            arguments << QStringLiteral("--file-type") << QLatin1String(fileTypeEntry(step.type).name);
+            break;
+        case OptionStep::PickPicture:
+            arguments << QStringLiteral("--background-image") << m_picture;
+            break;
+        }
+    }
+    cli::CommandLine line;
+    QCOMPARE(line.parse(arguments << QStringLiteral("/photos")), QString());
+    QCOMPARE(switchesOn(line.options), switchedOn);
+    QCOMPARE(line.options.fileType, type);
 }
 
 void TestCliOptions::printedRecordReadsBackTheSame_data()
@@ -238,7 +297,7 @@ void TestCliOptions::printedRecordReadsBackTheSame_data()
 void TestCliOptions::printedRecordReadsBackTheSame()
 {
     QFETCH(QStringList, arguments);
-    CommandLine first;
+    cli::CommandLine first;
     QCOMPARE(first.parse(arguments << QStringLiteral("--print-options")), QString());
     const QByteArray printed = optionsFileText(first);
 
@@ -248,7 +307,7 @@ void TestCliOptions::printedRecordReadsBackTheSame()
     file.write(printed);
     file.close();
 
-    CommandLine second;
+    cli::CommandLine second;
     QCOMPARE(second.parse({QStringLiteral("--options"), path, QStringLiteral("--print-options")}), QString());
     QCOMPARE(recordOf(second), recordOf(first));
     QCOMPARE(second.names, first.names);
@@ -259,7 +318,7 @@ void TestCliOptions::printedRecordReadsBackTheSame()
 void TestCliOptions::helpNamesEveryOption()
 {
     // One line per option, each starting with its name.
-    const QStringList lines = CommandLine::helpText().split(QLatin1Char('\n'));
+    const QStringList lines = cli::CommandLine::helpText().split(QLatin1Char('\n'));
     QSet<QString> seen;
     for (const QString &line : lines) {
         const QString trimmed = line.trimmed();

@@ -3,9 +3,9 @@
 // the NAMEs, --include, --exclude and --skip-hidden; standard output, a file named with --output, the
 // date line's text.
 #include "cli_process.h"
-#include "page/generate_page.h"
 #include "platform/code_page.h"
 #include "platform/long_date.h"
+#include "run/page_path.h"
 #include "support/read_all.h"
 #include "support/test_folder.h"
 
@@ -139,7 +139,7 @@ void TestCliSelection::outputFileAndStandardOutputAgree()
     const CliRun toOutput = runCli(QStringList{QStringLiteral("--output=-")} + arguments);
     QVERIFY2(toOutput.exitCode == 0, qPrintable(toOutput.err));
     QCOMPARE(readAll(page), toOutput.out);
-    QVERIFY(!QFile::exists(pageTargetPath(m_folder.path(), QStringLiteral("index"))));
+    QVERIFY(!QFile::exists(run::pageTargetPath(m_folder.path(), QStringLiteral("index"))));
     // Only the page was written there: no temporary file is left beside it.
     QCOMPARE(treeContents(elsewhere.path()), QStringList{QStringLiteral("album.htm")});
 }

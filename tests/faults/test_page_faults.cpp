@@ -4,15 +4,16 @@
 #include "faults/many_entries.h"
 #include "faults/tmpfs_mount.h"
 #include "page/file_types.h"
-#include "page/generate_page.h"
 #include "page/page_options.h"
+#include "run/page_path.h"
 #include "support/earlier_orvanta_page.h"
 #include "support/read_all.h"
-#include "support/recording_host.h"
+#include "support/recording_window.h"
 #include "support/root_cases.h"
 #include "support/test_folder.h"
-#include "support/vanishing_folder_host.h"
+#include "support/vanishing_folder_window.h"
 #include "support/write_file.h"
+#include "window/generate_page.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,7 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
     PageOptions options;
     if (fault == Fault::NameTooLong)
         options.fileName = QString(300, QLatin1Char('n'));
-    const QString target = pageTargetPath(folder, options.fileName);
+    const QString target = run::pageTargetPath(folder, options.fileName);
     if (fault == Fault::TargetIsFolder)
         QVERIFY(QDir().mkdir(target));
     else if (fault != Fault::NameTooLong && fault != Fault::ReadOnlyFolderNoPage)
@@ -105,11 +106,11 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
         QVERIFY2(disk->makeReadOnly(), qPrintable(disk->reason()));
     const QStringList before = entriesOf(folder);
 
-    std::unique_ptr<RecordingHost> host = fault == Fault::FolderRemoved
-                                              ? std::make_unique<VanishingFolderHost>(folder, marked)
-                                              : std::make_unique<RecordingHost>(folder, marked);
+    std::unique_ptr<RecordingWindow> window = fault == Fault::FolderRemoved
+                                                  ? std::make_unique<VanishingFolderWindow>(folder, marked)
+                                                  : std::make_unique<RecordingWindow>(folder, marked);
 
-    QVERIFY(!GeneratePage(options, *host));
+    QVERIFY(!GeneratePage(options, *window, window->services()));
 
     if (fault == Fault::FolderRemoved) {
         QVERIFY2(!QFileInfo::exists(folder), "the vanished folder was made again");
@@ -121,15 +122,15 @@ void TestPageFaults::failedRunLeavesFolderAsItWas()
             QCOMPARE(readAll(target), earlierPage);
     }
 
-    const QList<FakeMessageBoxes::Box> &boxes = host->boxes().boxes();
+    const QList<FakeMessageBoxes::Box> &boxes = window->boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
     const QString head = QStringLiteral("Не удалось сохранить страницу «%1».\n").arg(target);
     QVERIFY2(boxes[0].text.startsWith(head), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(reason, Qt::CaseInsensitive), qPrintable(boxes[0].text));
-    QCOMPARE(host->events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
-    QVERIFY(host->fakeShell().opened().isEmpty());
+    QCOMPARE(window->events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
+    QVERIFY(window->fakeShell().opened().isEmpty());
 }
 
 // An empty file name is kept as it stands: the page is the hidden file ".html" of the folder.
@@ -139,19 +140,19 @@ void TestPageFaults::emptyFileNameWritesDotHtml()
     QVERIFY(folder.isValid());
     PageOptions options;
     options.fileName.clear();
-    RecordingHost host(folder.path(), {});
+    RecordingWindow window(folder.path(), {});
 
-    QVERIFY(GeneratePage(options, host));
+    QVERIFY(GeneratePage(options, window, window.services()));
 
     const QString target = folder.filePath(QStringLiteral(".html"));
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral(".html")});
     const QByteArray page = readAll(target);
     QVERIFY(page.startsWith("<html>\r\n<head>\r\n"));
     QVERIFY(page.endsWith("</body>\r\n</html>\r\n"));
-    QCOMPARE(host.boxes().boxes().size(), 1);
-    QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
-    QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral(".html"));
-    QCOMPARE(host.fakeShell().opened(), QStringList{target});
+    QCOMPARE(window.boxes().boxes().size(), 1);
+    QCOMPARE(window.boxes().boxes()[0].kind, QStringLiteral("information"));
+    QCOMPARE(window.boxes().boxes()[0].title, QStringLiteral(".html"));
+    QCOMPARE(window.fakeShell().opened(), QStringList{target});
 }
 
 void TestPageFaults::linkAsPageNameIsReplacedItself_data()
@@ -178,17 +179,17 @@ void TestPageFaults::linkAsPageNameIsReplacedItself()
     QVERIFY(QFile::link(
         linksToOurPage ? QStringLiteral("../other/index.html") : QStringLiteral("../other/notes.txt"), page));
     temporary.createFile(QStringLiteral("shared/a.jpg"));
-    RecordingHost host(folder, {QStringLiteral("a.jpg")});
+    RecordingWindow window(folder, {QStringLiteral("a.jpg")});
     PageOptions options;
 
-    QVERIFY(GeneratePage(options, host));
+    QVERIFY(GeneratePage(options, window, window.services()));
 
     QCOMPARE(readAll(pointedTo), pointedBytes);
     QVERIFY(!QFileInfo(page).isSymLink());
     QVERIFY(readAll(page).contains("<img border=\"0\" src=\"a.jpg\""));
     QCOMPARE(entriesOf(other), QStringList{QFileInfo(pointedTo).fileName()});
     QStringList kinds;
-    for (const FakeMessageBoxes::Box &box : host.boxes().boxes())
+    for (const FakeMessageBoxes::Box &box : window.boxes().boxes())
         kinds.append(box.kind);
     QCOMPARE(kinds, linksToOurPage
                         ? QStringList{QStringLiteral("information")}

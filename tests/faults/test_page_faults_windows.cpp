@@ -3,12 +3,13 @@
 // read-only attribute, a target name taken by a folder, a folder gone and a name too long. Each run
 // fails with a warning that names the page and gives the system's reason, and leaves the folder as
 // it was. Names that Windows forbids are refused before the run.
-#include "page/generate_page.h"
 #include "page/page_options.h"
+#include "run/page_path.h"
 #include "support/earlier_orvanta_page.h"
-#include "support/recording_host.h"
-#include "support/vanishing_folder_host.h"
+#include "support/recording_window.h"
+#include "support/vanishing_folder_window.h"
 #include "support/write_file.h"
+#include "window/generate_page.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,7 @@ void TestPageFaultsWindows::failedRunLeavesFolderAsItWas()
     PageOptions options;
     if (fault == Fault::NameTooLong)
         options.fileName = QString(300, QLatin1Char('n'));
-    const QString target = pageTargetPath(folder, options.fileName);
+    const QString target = run::pageTargetPath(folder, options.fileName);
     if (fault == Fault::TargetIsFolder)
         QVERIFY(QDir().mkdir(target));
     else if (fault != Fault::NameTooLong)
@@ -111,11 +112,11 @@ void TestPageFaultsWindows::failedRunLeavesFolderAsItWas()
     const QStringList before = entriesOf(folder);
 
     const QStringList marked{QStringLiteral("a.jpg")};
-    std::unique_ptr<RecordingHost> host = fault == Fault::FolderRemoved
-                                              ? std::make_unique<VanishingFolderHost>(folder, marked)
-                                              : std::make_unique<RecordingHost>(folder, marked);
+    std::unique_ptr<RecordingWindow> window = fault == Fault::FolderRemoved
+                                                  ? std::make_unique<VanishingFolderWindow>(folder, marked)
+                                                  : std::make_unique<RecordingWindow>(folder, marked);
 
-    QVERIFY(!GeneratePage(options, *host));
+    QVERIFY(!GeneratePage(options, *window, window->services()));
 
     if (fault == Fault::FolderRemoved) {
         QVERIFY2(!QFileInfo::exists(folder), "the vanished folder was made again");
@@ -129,7 +130,7 @@ void TestPageFaultsWindows::failedRunLeavesFolderAsItWas()
     if (fault == Fault::ReadOnlyPage)
         QVERIFY(attributesOf(target) & FILE_ATTRIBUTE_READONLY);
 
-    const QList<FakeMessageBoxes::Box> &boxes = host->boxes().boxes();
+    const QList<FakeMessageBoxes::Box> &boxes = window->boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
@@ -137,8 +138,8 @@ void TestPageFaultsWindows::failedRunLeavesFolderAsItWas()
     QCOMPARE(text.size(), 2);
     QCOMPARE(text[0], QStringLiteral("Не удалось сохранить страницу «%1».").arg(target));
     QVERIFY2(!text[1].trimmed().isEmpty(), "the system's reason is missing");
-    QCOMPARE(host->events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
-    QVERIFY(host->fakeShell().opened().isEmpty());
+    QCOMPARE(window->events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
+    QVERIFY(window->fakeShell().opened().isEmpty());
 }
 
 void TestPageFaultsWindows::forbiddenNameIsRefusedBeforeTheRun_data()
@@ -170,19 +171,19 @@ void TestPageFaultsWindows::forbiddenNameIsRefusedBeforeTheRun()
     QVERIFY(writeFile(folder.filePath(QStringLiteral("a.jpg")), "jpeg"));
     PageOptions options;
     options.fileName = fileName;
-    RecordingHost host(folder.path(), {QStringLiteral("a.jpg")});
+    RecordingWindow window(folder.path(), {QStringLiteral("a.jpg")});
 
-    QVERIFY(!GeneratePage(options, host));
+    QVERIFY(!GeneratePage(options, window, window.services()));
 
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("a.jpg")});
-    QCOMPARE(host.events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
-    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    QCOMPARE(window.events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
     QVERIFY2(boxes[0].text.contains(named), qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].text.contains(QStringLiteral("Страница не записана.")), qPrintable(boxes[0].text));
-    QVERIFY(host.fakeShell().opened().isEmpty());
+    QVERIFY(window.fakeShell().opened().isEmpty());
 }
 
 void TestPageFaultsWindows::nameLikeADeviceNameIsWritten_data()
@@ -203,9 +204,9 @@ void TestPageFaultsWindows::nameLikeADeviceNameIsWritten()
     QVERIFY(folder.isValid());
     PageOptions options;
     options.fileName = fileName;
-    RecordingHost host(folder.path(), {});
+    RecordingWindow window(folder.path(), {});
 
-    QVERIFY(GeneratePage(options, host));
+    QVERIFY(GeneratePage(options, window, window.services()));
     QCOMPARE(entriesOf(folder.path()), QStringList{fileName + QStringLiteral(".html")});
 }
 

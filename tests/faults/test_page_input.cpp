@@ -2,10 +2,10 @@
 // Bad input that must come out right: whatever the file names and texts hold, a browser reading the
 // stored page gets back exactly those names and texts, and every link reaches its file.
 #include "faults/page_reading.h"
-#include "page/generate_page.h"
 #include "page/page_options.h"
-#include "support/recording_host.h"
+#include "support/recording_window.h"
 #include "support/test_folder.h"
+#include "window/generate_page.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,8 +124,8 @@ void TestPageInput::fileNamesReachTheirFiles()
 
     for (const EntryForm form : {EntryForm::Images, EntryForm::SizedImages, EntryForm::NameLinks}) {
         PageOptions options = optionsFor(form);
-        RecordingHost host(folder.path(), {QStringLiteral("plain.jpg"), name});
-        QVERIFY(GeneratePage(options, host));
+        RecordingWindow window(folder.path(), {QStringLiteral("plain.jpg"), name});
+        QVERIFY(GeneratePage(options, window, window.services()));
 
         const PageReading page(folder.filePath(QStringLiteral("index.html")));
         QVERIFY(page.bytes().endsWith("</body>\r\n</html>\r\n"));
@@ -179,8 +179,8 @@ void TestPageInput::textsReadBack()
         options.fixedStatus = !wavy;
         options.scrollingStatus = wavy;
         options.wavyTitle = wavy;
-        RecordingHost host(folder.path(), {});
-        QVERIFY(GeneratePage(options, host));
+        RecordingWindow window(folder.path(), {});
+        QVERIFY(GeneratePage(options, window, window.services()));
 
         const PageReading page(folder.filePath(QStringLiteral("index.html")));
         QVERIFY(page.bytes().endsWith("</body>\r\n</html>\r\n"));
@@ -244,8 +244,8 @@ void TestPageInput::hundredThousandEntries()
     TestFolder folder;
     folder.createFiles(names);
     PageOptions options = optionsFor(EntryForm::NameLinks);
-    RecordingHost host(folder.path(), names);
-    QVERIFY(GeneratePage(options, host));
+    RecordingWindow window(folder.path(), names);
+    QVERIFY(GeneratePage(options, window, window.services()));
 
     const PageReading page(folder.filePath(QStringLiteral("index.html")));
     QVERIFY(page.bytes().endsWith("</body>\r\n</html>\r\n"));

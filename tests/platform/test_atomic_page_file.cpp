@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // Storing a file in one step: a link under the name is replaced and what it points to is never
 // written, special files are refused, every name the system takes can be replaced, a replaced file
-// keeps its permissions (and as root its owner), stale temporary files go, and a folder that takes no
-// new files still gets its writable page written in place.
+// keeps its permissions (and as root its owner), leftovers go only when they are provably ours, a killed
+// or interrupted run leaves no temporary file, and a folder that takes no new files still gets its
+// writable page written in place, or its old page back when the write fails.
 #include "faults/tmpfs_mount.h"
 #include "platform/atomic_page_file.h"
+#include "platform/process_signals.h"
 #include "support/root_cases.h"
+#include "support/system_call_filters.h"
 #include "support/write_file.h"
 
 #include <QDir>
@@ -17,13 +20,20 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -32,8 +42,15 @@ const QByteArray newPage = "<html>the new page</html>\r\n";
 
 platform::FileContent writing(const QByteArray &bytes)
 {
+    // A short write is no failure yet: the next write of the rest fails with the system's reason.
     return [bytes](QIODevice &device) {
-        return device.write(bytes) == bytes.size() ? QString() : device.errorString();
+        for (qint64 done = 0; done < bytes.size();) {
+            const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+            if (written <= 0)
+                return device.errorString();
+            done += written;
+        }
+        return QString();
     };
 }
 
@@ -109,6 +126,138 @@ enum class Special
     Device
 };
 
+// The head that these tests' leftovers of ours begin with, and the proof that looks for it.
+const QByteArray ourHead = "<html>\r\n<head>\r\n<meta name=\"test\" content=\"ours\">\r\n";
+
+platform::Leftovers oursByHead()
+{
+    return platform::Leftovers{[](QByteArrayView start) { return start.startsWith(ourHead); }, {}};
+}
+
+enum class Leftover
+{
+    Ours,
+    OthersOurs,
+    UsersText,
+    Empty,
+    OursLater,
+    Folder,
+    LinkToOurs
+};
+
+enum class Way
+{
+    InPlace,
+    Unnamed,
+    Named
+};
+
+// How a child process ended, and what it said.
+struct ChildEnd
+{
+    bool exited = false;
+    int code = -1;
+    int signal = 0;
+    QString said;
+    QString trouble; // what went wrong in the test's own steps
+
+    QString describe() const
+    {
+        return QStringLiteral("exited %1 with %2, signal %3, said «%4» %5")
+            .arg(exited)
+            .arg(code)
+            .arg(signal)
+            .arg(said, trouble);
+    }
+};
+
+bool readWhole(int fd, QByteArray *bytes)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        bytes->append(buffer, got);
+    }
+}
+
+// Runs the work in a child process of its own, which tells what the work returns and ends; meanwhile
+// whileRunning, when given, deals with the child and returns what went wrong, or the empty text.
+ChildEnd inChild(const std::function<QString()> &work, const std::function<QString(pid_t)> &whileRunning = {})
+{
+    ChildEnd end;
+    int result[2];
+    if (::pipe(result) != 0) {
+        end.trouble = qt_error_string(errno);
+        return end;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(result[0]);
+        const QByteArray said = work().toUtf8();
+        [[maybe_unused]] const ssize_t written = ::write(result[1], said.constData(), size_t(said.size()));
+        ::_exit(0);
+    }
+    ::close(result[1]);
+    if (child < 0) {
+        ::close(result[0]);
+        end.trouble = qt_error_string(errno);
+        return end;
+    }
+    if (whileRunning) {
+        end.trouble = whileRunning(child);
+        if (!end.trouble.isEmpty())
+            ::kill(child, SIGKILL);
+    }
+    QByteArray said;
+    readWhole(result[0], &said);
+    ::close(result[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    end.exited = WIFEXITED(status);
+    end.code = end.exited ? WEXITSTATUS(status) : -1;
+    end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    end.said = QString::fromUtf8(said);
+    return end;
+}
+
+// A store in a child process, cut off by the signal while its content is half written. Any signal but
+// SIGKILL comes with orvanta-page's handling of an interruption installed.
+ChildEnd storeInChild(const QString &page, bool unnamedFiles, int signal)
+{
+    int told[2];
+    if (::pipe(told) != 0)
+        return ChildEnd{false, -1, 0, QString(), qt_error_string(errno)};
+    const ChildEnd end = inChild(
+        [&]() -> QString {
+            if (!unnamedFiles && !system_call_filters::refuseUnnamedFiles())
+                return QStringLiteral("no filter: ") + qt_error_string(errno);
+            if (signal != SIGKILL)
+                platform::removeTemporariesOnInterruption();
+            return platform::storeFileAtomically(page, [&](QIODevice &device) -> QString {
+                device.write(ourHead + QByteArray(64 * 1024, 'h'));
+                [[maybe_unused]] const ssize_t written = ::write(told[1], "w", 1);
+                for (;;)
+                    ::pause();
+                return QString();
+            });
+        },
+        [&](pid_t child) -> QString {
+            pollfd halfway = {told[0], POLLIN, 0};
+            if (::poll(&halfway, 1, 60000) != 1)
+                return QStringLiteral("the child wrote nothing");
+            ::kill(child, signal);
+            return QString();
+        });
+    ::close(told[0]);
+    ::close(told[1]);
+    return end;
+}
+
 enum class LinkTarget
 {
     FileElsewhere,
@@ -122,6 +271,8 @@ enum class LinkTarget
 
 Q_DECLARE_METATYPE(Special)
 Q_DECLARE_METATYPE(LinkTarget)
+Q_DECLARE_METATYPE(Leftover)
+Q_DECLARE_METATYPE(Way)
 
 class TestAtomicPageFile : public QObject
 {
@@ -140,7 +291,16 @@ private slots:
     void keepsPermissions();
     void keepsOwnerAndGroupAsRoot();
     void failedContentLeavesTheOldFile();
-    void removesStaleTemporaries();
+    void leftoversOnlyOursGo_data();
+    void leftoversOnlyOursGo();
+    void leftoversNeedAProofAndMayComeFromTheCaller();
+    void killedRunLeavesNoTemporary_data();
+    void killedRunLeavesNoTemporary();
+    void interruptionRemovesTheTemporary_data();
+    void interruptionRemovesTheTemporary();
+    void fileSizeLimitIsAWriteError_data();
+    void fileSizeLimitIsAWriteError();
+    void interruptionWaitsForAWriteInPlace();
     void writesInPlaceWhereTheFolderTakesNoNewFiles();
     void inPlaceNeedsRoomForTheWholeFile();
     void noFallbackWithoutAWritableFile_data();
@@ -388,44 +548,282 @@ void TestAtomicPageFile::failedContentLeavesTheOldFile()
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("index.html")});
 }
 
-// A run killed while writing leaves its temporary file; the next run takes away those of ours that
-// are a day old, and nothing else.
-void TestAtomicPageFile::removesStaleTemporaries()
+void TestAtomicPageFile::leftoversOnlyOursGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Leftover>("leftover");
+    QTest::addColumn<int>("ageInHours");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("ours, two days old") << QStringLiteral(".orvanta-a1B2c3") << Leftover::Ours << 48 << true;
+    QTest::newRow("ours, a day and an hour old")
+        << QStringLiteral(".orvanta-zzzzzz") << Leftover::Ours << 25 << true;
+    QTest::newRow("ours, an hour old: another run may be writing it")
+        << QStringLiteral(".orvanta-fresh1") << Leftover::Ours << 1 << false;
+    QTest::newRow("the user's notes under a name of the pattern")
+        << QStringLiteral(".orvanta-notes1") << Leftover::UsersText << 72 << false;
+    QTest::newRow("the user's backup")
+        << QStringLiteral(".orvanta-Backup") << Leftover::UsersText << 72 << false;
+    QTest::newRow("the user's report")
+        << QStringLiteral(".orvanta-Report") << Leftover::UsersText << 72 << false;
+    QTest::newRow("an empty file of the pattern")
+        << QStringLiteral(".orvanta-000000") << Leftover::Empty << 72 << false;
+    QTest::newRow("our head after other bytes")
+        << QStringLiteral(".orvanta-later1") << Leftover::OursLater << 72 << false;
+    QTest::newRow("our head under a longer name")
+        << QStringLiteral(".orvanta-notes.txt") << Leftover::Ours << 72 << false;
+    QTest::newRow("our head under seven letters")
+        << QStringLiteral(".orvanta-abcdefg") << Leftover::Ours << 72 << false;
+    QTest::newRow("our head without the dot")
+        << QStringLiteral("orvanta-abcdef") << Leftover::Ours << 72 << false;
+    QTest::newRow("a folder of the pattern")
+        << QStringLiteral(".orvanta-folder") << Leftover::Folder << 72 << false;
+    QTest::newRow("a link of the pattern to a leftover of ours")
+        << QStringLiteral(".orvanta-link01") << Leftover::LinkToOurs << 72 << false;
+    QTest::newRow("ours, but another user's")
+        << QStringLiteral(".orvanta-other1") << Leftover::OthersOurs << 72 << false;
+}
+
+// A run killed in its last instant, or on a system without unnamed files, leaves a temporary file of
+// ours; the next run takes away those whose head proves them ours and that are a day old, and nothing
+// else: a user's own file of such a name is never touched.
+void TestAtomicPageFile::leftoversOnlyOursGo()
+{
+    QFETCH(QString, name);
+    QFETCH(Leftover, leftover);
+    QFETCH(int, ageInHours);
+    QFETCH(bool, removed);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    switch (leftover) {
+    case Leftover::Ours:
+    case Leftover::OthersOurs:
+        QVERIFY(writeFile(path, ourHead + "half a pa"));
+        break;
+    case Leftover::UsersText:
+        QVERIFY(writeFile(path, "data\n"));
+        break;
+    case Leftover::Empty:
+        QVERIFY(writeFile(path, QByteArray()));
+        break;
+    case Leftover::OursLater:
+        QVERIFY(writeFile(path, "my notes\n" + ourHead));
+        break;
+    case Leftover::Folder:
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(writeFile(path + QStringLiteral("/inside"), ourHead));
+        break;
+    case Leftover::LinkToOurs: {
+        const QString target = folder.filePath(QStringLiteral("kept.html"));
+        QVERIFY(writeFile(target, ourHead));
+        QVERIFY(setAge(target, 72 * 3600));
+        QVERIFY(::symlink("kept.html", encoded(path).constData()) == 0);
+        break;
+    }
+    }
+    if (leftover == Leftover::OthersOurs) {
+        ORVANTA_ROOT_CASE();
+        QVERIFY(::chown(encoded(path).constData(), 1234, 1234) == 0);
+    }
+    QVERIFY(setAge(path, time_t(ageInHours) * 3600));
+    const QStringList before = entriesOf(folder.path());
+
+    QCOMPARE(platform::storeFileAtomically(folder.filePath(QStringLiteral("index.html")), writing(newPage),
+                                           oursByHead()),
+             QString());
+
+    QStringList expected = before;
+    if (removed)
+        expected.removeOne(name);
+    expected.append(QStringLiteral("index.html"));
+    expected.sort();
+    QCOMPARE(entriesOf(folder.path()), expected);
+    QCOMPARE(readFile(folder.filePath(QStringLiteral("index.html"))), newPage);
+}
+
+// Without a proof of what is ours, nothing is taken away; with the names a caller read, the store
+// looks at those alone and reads the folder no more.
+void TestAtomicPageFile::leftoversNeedAProofAndMayComeFromTheCaller()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const auto make = [&](const QString &name, time_t age) {
-        const QString path = folder.filePath(name);
-        return writeFile(path, "left behind") && setAge(path, age);
-    };
-    const time_t day = 24 * 60 * 60;
-    QVERIFY(make(QStringLiteral(".orvanta-a1B2c3"), 2 * day));
-    QVERIFY(make(QStringLiteral(".orvanta-zzzzzz"), day + 60));
-    QVERIFY(make(QStringLiteral(".orvanta-fresh1"), 60));         // another run may be writing it
-    QVERIFY(make(QStringLiteral(".orvanta-notes.txt"), 2 * day)); // not a name of ours
-    QVERIFY(make(QStringLiteral(".orvanta-abcdefg"), 2 * day));   // one letter too many
-    QVERIFY(make(QStringLiteral("orvanta-abcdef"), 2 * day));     // no dot
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral(".orvanta-folder")));
-    QVERIFY(setAge(folder.filePath(QStringLiteral(".orvanta-folder")), 2 * day));
-    QVERIFY(::symlink("index.html",
-                      encoded(folder.filePath(QStringLiteral(".orvanta-link01"))).constData()) == 0);
-    QVERIFY(setAge(folder.filePath(QStringLiteral(".orvanta-link01")), 2 * day));
-    QStringList kept = {QStringLiteral(".orvanta-abcdefg"),   QStringLiteral(".orvanta-folder"),
-                        QStringLiteral(".orvanta-fresh1"),    QStringLiteral(".orvanta-link01"),
-                        QStringLiteral(".orvanta-notes.txt"), QStringLiteral("index.html"),
-                        QStringLiteral("orvanta-abcdef")};
-    if (::geteuid() == 0) {
-        // Another user's: not ours to remove.
-        QVERIFY(make(QStringLiteral(".orvanta-other1"), 2 * day));
-        QVERIFY(::chown(encoded(folder.filePath(QStringLiteral(".orvanta-other1"))).constData(), 1234,
-                        1234) == 0);
-        kept.append(QStringLiteral(".orvanta-other1"));
-        kept.sort();
-    }
+    const QStringList leftovers = {QStringLiteral(".orvanta-abc123"), QStringLiteral(".orvanta-def456")};
+    for (const QString &name : leftovers)
+        QVERIFY(writeFile(folder.filePath(name), ourHead) && setAge(folder.filePath(name), 72 * 3600));
+    const QString page = folder.filePath(QStringLiteral("index.html"));
 
-    QCOMPARE(platform::storeFileAtomically(folder.filePath(QStringLiteral("index.html")), writing(newPage)),
-             QString());
-    QCOMPARE(entriesOf(folder.path()), kept);
+    QCOMPARE(platform::storeFileAtomically(page, writing(newPage)), QString());
+    QCOMPARE(entriesOf(folder.path()),
+             QStringList({leftovers[0], leftovers[1], QStringLiteral("index.html")}));
+
+    platform::Leftovers named = oursByHead();
+    named.candidates =
+        QStringList{leftovers[1], QStringLiteral(".orvanta-gone00"), QStringLiteral("index.html")};
+    QCOMPARE(platform::storeFileAtomically(page, writing(newPage), named), QString());
+    QCOMPARE(entriesOf(folder.path()), QStringList({leftovers[0], QStringLiteral("index.html")}));
+}
+
+void TestAtomicPageFile::killedRunLeavesNoTemporary_data()
+{
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::newRow("a system with unnamed files") << true;
+    QTest::newRow("a system without unnamed files") << false;
+}
+
+// A run killed while it writes: where the system has unnamed files nothing is left; elsewhere one
+// temporary file of ours, which the next run takes away once it is a day old, and the page is the old
+// one either way.
+void TestAtomicPageFile::killedRunLeavesNoTemporary()
+{
+    QFETCH(bool, unnamedFiles);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString page = folder.filePath(QStringLiteral("index.html"));
+    const QByteArray old = "the old page";
+    QVERIFY(writeFile(page, old));
+
+    const ChildEnd end = storeInChild(page, unnamedFiles, SIGKILL);
+    QVERIFY2(end.trouble.isEmpty(), qPrintable(end.describe()));
+    QVERIFY2(end.signal == SIGKILL, qPrintable(end.describe()));
+
+    QCOMPARE(readFile(page), old);
+    const QStringList left = entriesOf(folder.path());
+    if (unnamedFiles) {
+        QCOMPARE(left, QStringList{QStringLiteral("index.html")});
+        return;
+    }
+    QCOMPARE(left.size(), 2);
+    const QString leftover = folder.filePath(left[0]);
+    QVERIFY2(left[0].startsWith(QLatin1String(platform::temporaryPrefix)), qPrintable(left[0]));
+    QVERIFY(setAge(leftover, 48 * 3600));
+    QCOMPARE(platform::storeFileAtomically(page, writing(newPage), oursByHead()), QString());
+    QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("index.html")});
+}
+
+void TestAtomicPageFile::interruptionRemovesTheTemporary_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::addColumn<int>("exitCode");
+    for (const bool unnamed : {true, false}) {
+        const char *system = unnamed ? "with unnamed files" : "without unnamed files";
+        QTest::addRow("SIGINT, %s", system) << SIGINT << unnamed << 130;
+        QTest::addRow("SIGTERM, %s", system) << SIGTERM << unnamed << 143;
+        QTest::addRow("SIGHUP, %s", system) << SIGHUP << unnamed << 129;
+    }
+}
+
+// orvanta-page's handling of an interruption: the temporary file of a store in progress goes before
+// the process ends with 128 and the signal's number.
+void TestAtomicPageFile::interruptionRemovesTheTemporary()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, unnamedFiles);
+    QFETCH(int, exitCode);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString page = folder.filePath(QStringLiteral("index.html"));
+    const QByteArray old = "the old page";
+    QVERIFY(writeFile(page, old));
+
+    const ChildEnd end = storeInChild(page, unnamedFiles, signal);
+    QVERIFY2(end.trouble.isEmpty(), qPrintable(end.describe()));
+    QVERIFY2(end.exited && end.code == exitCode, qPrintable(end.describe()));
+
+    QCOMPARE(readFile(page), old);
+    QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("index.html")});
+}
+
+void TestAtomicPageFile::fileSizeLimitIsAWriteError_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("in place, in a folder that takes no new files") << Way::InPlace;
+    QTest::newRow("through an unnamed temporary file") << Way::Unnamed;
+    QTest::newRow("through a named temporary file") << Way::Named;
+}
+
+// Under a file size limit (ulimit -f 50) the page cannot be written whole: the store fails with the
+// system's reason, the process is not ended halfway, and the old page is there byte for byte, also
+// after a write in place, whose old bytes are written back.
+void TestAtomicPageFile::fileSizeLimitIsAWriteError()
+{
+    QFETCH(Way, way);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString page = folder.filePath(QStringLiteral("index.html"));
+    QByteArray old;
+    for (int line = 0; line < 1500; ++line)
+        old += "<p>the old page, line " + QByteArray::number(line) + "</p>\r\n";
+    QVERIFY(old.size() < 50 * 1024);
+    QVERIFY(writeFile(page, old));
+    QVERIFY(giveToRunner(page));
+    if (way == Way::InPlace)
+        QVERIFY(::chmod(encoded(folder.path()).constData(), ::geteuid() == 0 ? 0755 : 0555) == 0);
+    const auto restore = qScopeGuard([&] { ::chmod(encoded(folder.path()).constData(), 0755); });
+    const struct stat before = statOf(page);
+
+    const ChildEnd end = inChild([&]() -> QString {
+        if (way == Way::Named && !system_call_filters::refuseUnnamedFiles())
+            return QStringLiteral("no filter: ") + qt_error_string(errno);
+        platform::ignoreFileSizeLimitSignal();
+        const rlimit limit = {50 * 1024, 50 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return QStringLiteral("no limit: ") + qt_error_string(errno);
+        std::optional<AsNobody> nobody;
+        if (way == Way::InPlace)
+            nobody.emplace();
+        return platform::storeFileAtomically(page, writing(QByteArray(200 * 1024, 'n')));
+    });
+
+    QVERIFY2(end.trouble.isEmpty(), qPrintable(end.describe()));
+    QVERIFY2(end.exited && end.code == 0, qPrintable(end.describe()));
+    QCOMPARE(end.said, qt_error_string(EFBIG));
+    QCOMPARE(readFile(page), old);
+    QCOMPARE(statOf(page).st_ino, before.st_ino);
+    QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("index.html")});
+}
+
+// An interruption during a write in place waits for it: cut off between the write and the truncation,
+// a shorter page would be left with the old page's tail.
+void TestAtomicPageFile::interruptionWaitsForAWriteInPlace()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString page = folder.filePath(QStringLiteral("index.html"));
+    QVERIFY(writeFile(page, QByteArray(100000, 'o')));
+    QVERIFY(giveToRunner(page));
+    QVERIFY(::chmod(encoded(folder.path()).constData(), ::geteuid() == 0 ? 0755 : 0555) == 0);
+    const auto restore = qScopeGuard([&] { ::chmod(encoded(folder.path()).constData(), 0755); });
+
+    int told[2];
+    QVERIFY(::pipe(told) == 0);
+    const ChildEnd end = inChild(
+        [&]() -> QString {
+            platform::removeTemporariesOnInterruption();
+            if (!system_call_filters::holdCalls(__NR_ftruncate))
+                return QStringLiteral("no filter: ") + qt_error_string(errno);
+            [[maybe_unused]] const ssize_t ready = ::write(told[1], "r", 1);
+            AsNobody nobody;
+            return platform::storeFileAtomically(page, writing(newPage));
+        },
+        [&](pid_t child) -> QString {
+            char ready = 0;
+            if (::read(told[0], &ready, 1) != 1)
+                return QStringLiteral("the child did not start");
+            system_call_filters::CallHold hold(child);
+            if (!hold.attached() || !hold.waitForCall(60000))
+                return QStringLiteral("the child's truncation was not held: ") + qt_error_string(errno);
+            ::kill(child, SIGINT);
+            return hold.letGo(60000) ? QString() : QStringLiteral("the truncation could not go on");
+        });
+    ::close(told[0]);
+    ::close(told[1]);
+
+    QVERIFY2(end.trouble.isEmpty(), qPrintable(end.describe()));
+    QVERIFY2(end.exited && end.code == 130, qPrintable(end.describe()));
+    QCOMPARE(readFile(page), newPage);
 }
 
 // A folder owned by someone else, in which the page was given to the user: no new file can be made

@@ -5,6 +5,7 @@
 
 #include "build_config.h"
 #include "platform/long_date.h"
+#include "support/fake_page_store.h"
 #include "support/read_all.h"
 #include "support/system_code_page.h"
 #include "support/test_folder.h"
@@ -51,6 +52,7 @@ private slots:
     void markedFilesOfTheWiderPatternStay();
     void failedRunIsReportedAndTheWindowGoesOn();
     void usersOwnPageIsAskedAbout();
+    void storesThroughTheWindowsStore();
 
 private:
     static void showFilesTab(WindowFixture &f);
@@ -255,6 +257,41 @@ void TestForm1PageRun::usersOwnPageIsAskedAbout()
     f.click(f.createButton());
     QCOMPARE(f.boxes.boxes().size(), 1);
     QCOMPARE(f.boxes.boxes().at(0).kind, QStringLiteral("information"));
+}
+
+// The create button stores through the store the window was given, and tells its failure.
+void TestForm1PageRun::storesThroughTheWindowsStore()
+{
+    FakeMessageBoxes boxes;
+    FakeShell shell;
+    FakeFileDialog fileDialog;
+    FakeColourDialog colourDialog;
+    auto drives = std::make_shared<FakeDrives>();
+    drives->add(QStringLiteral("/"));
+    FixedClock clock;
+    TestFolder folder;
+    folder.createFiles({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}, "\xFF\xD8\xFF\xE0 picture");
+    auto store = std::make_shared<FakePageStore>();
+    store->failWith(QStringLiteral("Носитель только для чтения"));
+    WindowServices services{boxes, shell, fileDialog, colourDialog, drives, clock};
+    services.pageStore = store;
+
+    Form1 window(services, folder.path());
+    QVERIFY(settleBrowsing({&window}));
+    window.findChild<FileList *>(QStringLiteral("File1"))->markAll();
+    window.findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+
+    const QString target = QDir::toNativeSeparators(folder.filePath(QStringLiteral("index.html")));
+    QCOMPARE(store->jobs().size(), 1);
+    QCOMPARE(store->jobs().first().targetPath, target);
+    QCOMPARE(store->jobs().first().options.selectedEntries,
+             (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().at(0).text,
+             QStringLiteral("Не удалось сохранить страницу «%1».\nНоситель только для чтения").arg(target));
+    QVERIFY(shell.opened().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestForm1PageRun)

@@ -5,6 +5,7 @@
 
 #include "page/page_option_fields.h"
 #include "support/option_button.h"
+#include "support/option_rule_cases.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ private slots:
     void linkAndSizeGroup_data();
     void linkAndSizeGroup();
     void changesFromCodeRunTheHandlers();
+    void rulesOfTheRecord_data();
+    void rulesOfTheRecord();
 };
 
 // clicks: boxes the user clicks in this order; checked: every box checked afterwards, by its switch.
@@ -190,6 +193,45 @@ void TestOptionInterlocks::changesFromCodeRunTheHandlers()
     f.wavyTitle()->setChecked(true);
     QVERIFY(f.wavyTitle()->isChecked());
     QVERIFY(!f.shadowTitle()->isChecked());
+}
+
+void TestOptionInterlocks::rulesOfTheRecord_data()
+{
+    addOptionRuleRows();
+}
+
+// The rules that orvanta-page keeps too, each step a click: a box is clicked only where its state is to
+// change, and a disabled box takes no click.
+void TestOptionInterlocks::rulesOfTheRecord()
+{
+    QFETCH(OptionSteps, steps);
+    QFETCH(QStringList, switchedOn);
+    QFETCH(FileType, type);
+
+    WindowFixture f;
+    const QString picture = f.startFolder.filePath(QStringLiteral("sky.jpg"));
+    for (const OptionStep &step : steps) {
+        switch (step.kind) {
+        case OptionStep::SwitchOn:
+        case OptionStep::SwitchOff: {
+            bool PageOptions::*flag = step.switchField().flag;
+            if (f.switchOf(flag)->isChecked() != (step.kind == OptionStep::SwitchOn))
+                f.click(flag);
+            break;
+        }
+        case OptionStep::ChooseType:
+            f.click(step.type);
+            break;
+        case OptionStep::PickPicture:
+            f.fileDialog.chooseNext(picture);
+            f.click(&PageOptions::useBackgroundImage);
+            QCOMPARE(f.fileDialog.pending(), 0);
+            break;
+        }
+    }
+    const PageOptions options = f.window->pageOptions();
+    QCOMPARE(switchesOn(options), switchedOn);
+    QCOMPARE(options.fileType, type);
 }
 
 QTEST_MAIN(TestOptionInterlocks)

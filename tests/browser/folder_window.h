@@ -2,20 +2,22 @@
 #pragma once
 
 #include "listing/folder_listing.h"
-#include "page/run_host.h"
 #include "platform/system_clock.h"
+#include "run/folder_lookups.h"
+#include "run/page_store.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_shell.h"
+#include "window/page_run_window.h"
 
 #include <QStringList>
 
-// A run host that lists a real folder as the window's file list does: the files matching the list
-// pattern, in list order, are the marked items; when a choice of names is given, only those of them
-// that are listed.
-class FolderHost : public RunHost
+// What the page run does to a window that lists a real folder as the window's file list does: the files
+// matching the list pattern, in list order, are the marked items; when a choice of names is given, only
+// those of them that are listed. The boxes and the opening of the page are recorded.
+class FolderWindow : public PageRunWindow
 {
 public:
-    FolderHost(const QString &folder, const QString &pattern, const QStringList &chosen, bool choiceGiven)
+    FolderWindow(const QString &folder, const QString &pattern, const QStringList &chosen, bool choiceGiven)
         : m_folder(folder), m_pattern(pattern), m_chosen(chosen), m_choiceGiven(choiceGiven)
     {
     }
@@ -23,25 +25,21 @@ public:
     void setBusyPointer(bool) override {}
     void uncheckBackgroundImage() override {}
     void setListPattern(const QString &pattern) override { m_pattern = pattern; }
-    QString listPattern() const override { return m_pattern; }
-    QString listFolder() const override { return m_folder; }
-    QStringList markedItems() const override
+    run::ListedFiles listedFiles() const override
     {
         const QStringList listed = listing::listFolder(m_folder, m_pattern).files;
         if (!m_choiceGiven)
-            return listed;
+            return {m_folder, m_pattern, listed};
         QStringList marked;
         for (const QString &name : listed) {
             if (m_chosen.contains(name))
                 marked.append(name);
         }
-        return marked;
+        return {m_folder, m_pattern, marked};
     }
     void refreshList() override {}
-    platform::MessageBoxes &messageBoxes() override { return m_boxes; }
-    platform::Shell &shell() override { return m_shell; }
-    platform::Clock &clock() override { return m_clock; }
 
+    PageRunServices services() { return {m_boxes, m_shell, m_clock, m_lookups, m_store}; }
     const FakeMessageBoxes &boxes() const { return m_boxes; }
     const FakeShell &fakeShell() const { return m_shell; }
 
@@ -53,4 +51,6 @@ private:
     FakeMessageBoxes m_boxes;
     FakeShell m_shell;
     platform::SystemClock m_clock;
+    run::SystemFolderLookups m_lookups;
+    run::FilePageStore m_store;
 };

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
-#include "expected_page.h"
-#include "page/generate_page.h"
+#include "window/generate_page.h"
+
+#include "page/expected_page.h"
 #include "page/page_options.h"
 #include "platform/long_date.h"
 #include "support/earlier_orvanta_page.h"
+#include "support/fake_page_store.h"
 #include "support/read_all.h"
-#include "support/recording_host.h"
+#include "support/recording_window.h"
 #include "support/test_folder.h"
 #include "support/write_file.h"
 
@@ -112,8 +114,6 @@ class TestGeneratePage : public QObject
     Q_OBJECT
 
 private slots:
-    void targetPath_data();
-    void targetPath();
     void storesThePage_data();
     void storesThePage();
     void replacesAnEarlierPage();
@@ -131,54 +131,11 @@ private slots:
     void fileNameOutsideTheFolderIsRefused();
     void asksBeforeReplacingAForeignFile_data();
     void asksBeforeReplacingAForeignFile();
+    void storesThroughItsStore_data();
+    void storesThroughItsStore();
+    void refusedRunStoresNothing_data();
+    void refusedRunStoresNothing();
 };
-
-void TestGeneratePage::targetPath_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("path");
-
-    QTest::newRow("root") << "/"
-                          << "index"
-                          << "/index.html";
-    QTest::newRow("folder") << "/tmp/x"
-                            << "index"
-                            << "/tmp/x/index.html";
-    QTest::newRow("folder with separator") << "/tmp/x/"
-                                           << "index"
-                                           << "/tmp/x/index.html";
-    QTest::newRow("empty file name") << "/tmp/x"
-                                     << ""
-                                     << "/tmp/x/.html";
-    QTest::newRow("name with spaces and Cyrillic") << "/tmp/x"
-                                                   << "мой альбом"
-                                                   << "/tmp/x/мой альбом.html";
-#ifdef Q_OS_WIN
-    // Windows writes the path with its own separator, whichever form the folder came in.
-    QTest::newRow("drive root") << "c:/"
-                                << "index"
-                                << "c:\\index.html";
-    QTest::newRow("drive root, native") << "c:\\"
-                                        << "index"
-                                        << "c:\\index.html";
-    QTest::newRow("folder on a drive") << "c:/photos/2026"
-                                       << "index"
-                                       << "c:\\photos\\2026\\index.html";
-    QTest::newRow("folder on a drive, native, with separator") << "c:\\photos\\"
-                                                               << "index"
-                                                               << "c:\\photos\\index.html";
-#endif
-}
-
-void TestGeneratePage::targetPath()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, fileName);
-    QFETCH(QString, path);
-    path = QDir::toNativeSeparators(path);
-    QCOMPARE(pageTargetPath(folder, fileName), path);
-}
 
 void TestGeneratePage::storesThePage_data()
 {
@@ -202,24 +159,24 @@ void TestGeneratePage::storesThePage()
 
     TestFolder folder;
     folder.createFiles(marked);
-    RecordingHost host(folder.path(), marked);
+    RecordingWindow window(folder.path(), marked);
     PageOptions options;
     options.insertDate = insertDate;
     options.openWhenDone = openWhenDone;
 
-    host.fixedClock().setToday(QDate(2024, 2, 29));
-    QVERIFY(GeneratePage(options, host));
+    window.fixedClock().setToday(QDate(2024, 2, 29));
+    QVERIFY(GeneratePage(options, window, window.services()));
 
     const QString target = QDir::toNativeSeparators(folder.path() + QStringLiteral("/index.html"));
     QCOMPARE(options.folder, folder.path());
     QCOMPARE(options.selectedEntries, marked);
-    QCOMPARE(host.events(),
+    QCOMPARE(window.events(),
              QStringList({QStringLiteral("busy"), QStringLiteral("normal"), QStringLiteral("refresh")}));
-    QCOMPARE(host.boxes().boxes().size(), 1);
-    QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
-    QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral("index.html"));
-    QCOMPARE(host.boxes().boxes()[0].text, QStringLiteral("Документ готов!"));
-    QCOMPARE(host.fakeShell().opened(), openWhenDone ? QStringList{target} : QStringList());
+    QCOMPARE(window.boxes().boxes().size(), 1);
+    QCOMPARE(window.boxes().boxes()[0].kind, QStringLiteral("information"));
+    QCOMPARE(window.boxes().boxes()[0].title, QStringLiteral("index.html"));
+    QCOMPARE(window.boxes().boxes()[0].text, QStringLiteral("Документ готов!"));
+    QCOMPARE(window.fakeShell().opened(), openWhenDone ? QStringList{target} : QStringList());
 
     const QByteArray page = readAll(target);
     const QByteArray expected = expectedPage(fixture);
@@ -236,29 +193,29 @@ void TestGeneratePage::replacesAnEarlierPage()
     const QString target = folder.filePath(QStringLiteral("index.html"));
     QVERIFY(writeFile(target, earlierOrvantaPage(100000)));
     folder.createFiles(threeEntries);
-    RecordingHost host(folder.path(), threeEntries);
+    RecordingWindow window(folder.path(), threeEntries);
     PageOptions options;
-    QVERIFY(GeneratePage(options, host));
+    QVERIFY(GeneratePage(options, window, window.services()));
     comparePages(readAll(target), expectedPage(QStringLiteral("defaults_three_images")));
     QCOMPARE(folderListing(folder.path()),
              QStringList({QStringLiteral("cat.jpg"), QStringLiteral("dog photo.gif"),
                           QStringLiteral("index.html"), QStringLiteral("фото.bmp")}));
-    QCOMPARE(host.boxes().boxes().size(), 1);
-    QCOMPARE(host.boxes().boxes()[0].kind, QStringLiteral("information"));
+    QCOMPARE(window.boxes().boxes().size(), 1);
+    QCOMPARE(window.boxes().boxes()[0].kind, QStringLiteral("information"));
 }
 
 void TestGeneratePage::emptyFileName()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    RecordingHost host(folder.path(), {});
+    RecordingWindow window(folder.path(), {});
     PageOptions options;
     options.fileName.clear();
-    QVERIFY(GeneratePage(options, host));
+    QVERIFY(GeneratePage(options, window, window.services()));
     QCOMPARE(folderListing(folder.path()), QStringList{QStringLiteral(".html")});
-    QCOMPARE(host.boxes().boxes().size(), 1);
-    QCOMPARE(host.boxes().boxes()[0].title, QStringLiteral(".html"));
-    QCOMPARE(host.fakeShell().opened(),
+    QCOMPARE(window.boxes().boxes().size(), 1);
+    QCOMPARE(window.boxes().boxes()[0].title, QStringLiteral(".html"));
+    QCOMPARE(window.fakeShell().opened(),
              QStringList{QDir::toNativeSeparators(folder.path() + QStringLiteral("/.html"))});
 }
 
@@ -266,16 +223,16 @@ void TestGeneratePage::backgroundGuard()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    RecordingHost host(folder.path(), {});
+    RecordingWindow window(folder.path(), {});
     PageOptions options;
     options.useBackgroundImage = true;
     options.backgroundImageName = QStringLiteral("sky.jpg");
 
-    QVERIFY(GeneratePage(options, host));
+    QVERIFY(GeneratePage(options, window, window.services()));
     QVERIFY(!options.useBackgroundImage);
-    QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("uncheck Check3"),
-                                         QStringLiteral("normal"), QStringLiteral("refresh")}));
-    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    QCOMPARE(window.events(), QStringList({QStringLiteral("busy"), QStringLiteral("uncheck background image"),
+                                           QStringLiteral("normal"), QStringLiteral("refresh")}));
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
@@ -289,43 +246,49 @@ void TestGeneratePage::pictureChosenNoGuard()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    RecordingHost host(folder.path(), {});
+    RecordingWindow window(folder.path(), {});
     PageOptions options;
     options.useBackgroundImage = true;
     options.backgroundImagePath = folder.filePath(QStringLiteral("sky.jpg"));
     options.backgroundImageName = QStringLiteral("sky.jpg");
     options.textColorHex = QStringLiteral("336699");
 
-    QVERIFY(GeneratePage(options, host));
+    QVERIFY(GeneratePage(options, window, window.services()));
     QVERIFY(options.useBackgroundImage);
-    QVERIFY(!host.events().contains(QStringLiteral("uncheck Check3")));
-    QCOMPARE(host.boxes().boxes().size(), 1);
+    QVERIFY(!window.events().contains(QStringLiteral("uncheck background image")));
+    QCOMPARE(window.boxes().boxes().size(), 1);
     comparePages(readAll(folder.filePath(QStringLiteral("index.html"))),
                  expectedPage(QStringLiteral("background_picture")));
 }
 
+// The list holds the marks of a.png, b.tiff and c.jpg under the pattern listed; kept: the marks the run's
+// pattern keeps, as the list keeps them when the run sets it.
 void TestGeneratePage::listPattern_data()
 {
     QTest::addColumn<FileType>("fileType");
     QTest::addColumn<QString>("listed");
     QTest::addColumn<QStringList>("patternEvents");
+    QTest::addColumn<QStringList>("kept");
 
     const QString start = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp");
     const QString graphics = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.tiff");
-    QTest::newRow("graphics, start pattern kept") << FileType::Graphics << start << QStringList();
+    const QStringList all = {QStringLiteral("a.png"), QStringLiteral("b.tiff"), QStringLiteral("c.jpg")};
+    QTest::newRow("graphics, start pattern kept") << FileType::Graphics << start << QStringList() << all;
     QTest::newRow("graphics, graphics button's pattern kept")
-        << FileType::Graphics << graphics << QStringList();
+        << FileType::Graphics << graphics << QStringList() << all;
     QTest::newRow("graphics, another pattern widened to png and tiff")
-        << FileType::Graphics << QStringLiteral("*.zip;*.rar;*.arj;*.lzh") << QStringList{graphicsEvent};
-    QTest::newRow("archives") << FileType::Archives << start
-                              << QStringList{QStringLiteral("pattern *.zip;*.rar;*.arj;*.lzh")};
+        << FileType::Graphics << QStringLiteral("*.zip;*.rar;*.arj;*.lzh") << QStringList{graphicsEvent}
+        << all;
+    QTest::newRow("archives, no marked archive kept")
+        << FileType::Archives << start << QStringList{QStringLiteral("pattern *.zip;*.rar;*.arj;*.lzh")}
+        << QStringList();
     QTest::newRow("archives, already listed")
         << FileType::Archives << QStringLiteral("*.zip;*.rar;*.arj;*.lzh")
-        << QStringList{QStringLiteral("pattern *.zip;*.rar;*.arj;*.lzh")};
-    QTest::newRow("html unchanged") << FileType::Html << start << QStringList();
-    QTest::newRow("media unchanged") << FileType::Media << start << QStringList();
-    QTest::newRow("pdf and doc unchanged") << FileType::PdfDoc << start << QStringList();
-    QTest::newRow("text unchanged") << FileType::Text << start << QStringList();
+        << QStringList{QStringLiteral("pattern *.zip;*.rar;*.arj;*.lzh")} << QStringList();
+    QTest::newRow("html unchanged") << FileType::Html << start << QStringList() << all;
+    QTest::newRow("media unchanged") << FileType::Media << start << QStringList() << all;
+    QTest::newRow("pdf and doc unchanged") << FileType::PdfDoc << start << QStringList() << all;
+    QTest::newRow("text unchanged") << FileType::Text << start << QStringList() << all;
 }
 
 void TestGeneratePage::listPattern()
@@ -333,18 +296,19 @@ void TestGeneratePage::listPattern()
     QFETCH(FileType, fileType);
     QFETCH(QString, listed);
     QFETCH(QStringList, patternEvents);
+    QFETCH(QStringList, kept);
 
     TestFolder folder;
     const QStringList marked = {QStringLiteral("a.png"), QStringLiteral("b.tiff"), QStringLiteral("c.jpg")};
     folder.createFiles(marked);
-    RecordingHost host(folder.path(), marked, listed);
+    RecordingWindow window(folder.path(), marked, listed);
     PageOptions options;
     options.fileType = fileType;
-    QVERIFY(GeneratePage(options, host));
+    QVERIFY(GeneratePage(options, window, window.services()));
 
-    QCOMPARE(host.events(), QStringList{QStringLiteral("busy")} + patternEvents +
-                                QStringList({QStringLiteral("normal"), QStringLiteral("refresh")}));
-    QCOMPARE(options.selectedEntries, marked);
+    QCOMPARE(window.events(), QStringList{QStringLiteral("busy")} + patternEvents +
+                                  QStringList({QStringLiteral("normal"), QStringLiteral("refresh")}));
+    QCOMPARE(options.selectedEntries, kept);
     if (fileType == FileType::Graphics) {
         const QByteArray page = readAll(folder.filePath(QStringLiteral("index.html")));
         for (const QString &name : marked)
@@ -373,14 +337,14 @@ void TestGeneratePage::leavesTempInWorkingFolderAlone()
     folder.createFiles(threeEntries);
     WorkingFolder cd(work.path());
     {
-        RecordingHost host(folder.path(), threeEntries);
+        RecordingWindow window(folder.path(), threeEntries);
         PageOptions options;
-        QVERIFY(GeneratePage(options, host));
+        QVERIFY(GeneratePage(options, window, window.services()));
     }
     {
-        RecordingHost host(folder.path() + QStringLiteral("/gone"), threeEntries);
+        RecordingWindow window(folder.path() + QStringLiteral("/gone"), threeEntries);
         PageOptions options;
-        QVERIFY(!GeneratePage(options, host));
+        QVERIFY(!GeneratePage(options, window, window.services()));
     }
     QCOMPARE(readAll(userFile), notes);
     QCOMPARE(QFileInfo(userFile).lastModified(), modified);
@@ -430,7 +394,7 @@ void TestGeneratePage::failureIsReported()
     const QString target =
         QDir::toNativeSeparators(folder + QLatin1Char('/') + options.fileName + QStringLiteral(".html"));
 
-    RecordingHost host(folder, threeEntries);
+    RecordingWindow window(folder, threeEntries);
     bool stored = true;
     {
 #ifdef Q_OS_UNIX
@@ -438,12 +402,12 @@ void TestGeneratePage::failureIsReported()
         if (failure == Failure::DiskFull)
             limit = std::make_unique<FileSizeLimit>(200);
 #endif
-        stored = GeneratePage(options, host);
+        stored = GeneratePage(options, window, window.services());
     }
 
     QVERIFY(!stored);
-    QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
-    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    QCOMPARE(window.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
@@ -451,7 +415,7 @@ void TestGeneratePage::failureIsReported()
     QCOMPARE(text.size(), 2);
     QCOMPARE(text[0], QStringLiteral("Не удалось сохранить страницу «%1».").arg(target));
     QVERIFY2(!text[1].trimmed().isEmpty(), "the system's reason is missing");
-    QVERIFY(host.fakeShell().opened().isEmpty());
+    QVERIFY(window.fakeShell().opened().isEmpty());
 
     QCOMPARE(folderListing(parent.path()), listingBefore);
     if (failure == Failure::DiskFull)
@@ -496,13 +460,13 @@ void TestGeneratePage::goneEntriesAreLeftOut()
 
     TestFolder folder;
     folder.createFiles(kept);
-    RecordingHost host(folder.path(), gone + kept);
+    RecordingWindow window(folder.path(), gone + kept);
     PageOptions options;
-    const bool stored = GeneratePage(options, host);
+    const bool stored = GeneratePage(options, window, window.services());
 
     QCOMPARE(stored, !kept.isEmpty());
     QCOMPARE(options.selectedEntries, kept);
-    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
     QCOMPARE(boxes.size(), kept.isEmpty() ? 1 : 2);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
@@ -510,8 +474,8 @@ void TestGeneratePage::goneEntriesAreLeftOut()
     const QString page = folder.filePath(QStringLiteral("index.html"));
     if (kept.isEmpty()) {
         QVERIFY(!QFileInfo::exists(page));
-        QVERIFY(host.fakeShell().opened().isEmpty());
-        QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
+        QVERIFY(window.fakeShell().opened().isEmpty());
+        QCOMPARE(window.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
         return;
     }
     QCOMPARE(boxes[1].text, QStringLiteral("Документ готов!"));
@@ -554,21 +518,21 @@ void TestGeneratePage::fileNameOutsideTheFolderIsRefused()
     parent.createFilesIn(QStringLiteral("album"), threeEntries);
     const QStringList parentBefore = folderListing(parent.path());
     const QStringList folderBefore = folderListing(folder);
-    RecordingHost host(folder, threeEntries);
+    RecordingWindow window(folder, threeEntries);
     PageOptions options;
     options.fileName = fileName;
 
-    QVERIFY(!GeneratePage(options, host));
+    QVERIFY(!GeneratePage(options, window, window.services()));
 
-    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
     QCOMPARE(boxes[0].text, warning);
-    QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
+    QCOMPARE(window.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
     QCOMPARE(folderListing(parent.path()), parentBefore);
     QCOMPARE(folderListing(folder), folderBefore);
     QCOMPARE(folderListing(folder + QStringLiteral("/pages")), QStringList());
-    QVERIFY(host.fakeShell().opened().isEmpty());
+    QVERIFY(window.fakeShell().opened().isEmpty());
 }
 
 void TestGeneratePage::asksBeforeReplacingAForeignFile_data()
@@ -632,14 +596,14 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
 #endif
         break;
     }
-    RecordingHost host(folder.path(), threeEntries);
-    host.boxes().answerNext(yes);
+    RecordingWindow window(folder.path(), threeEntries);
+    window.boxes().answerNext(yes);
     PageOptions options;
 
-    const bool stored = GeneratePage(options, host);
+    const bool stored = GeneratePage(options, window, window.services());
 
     QCOMPARE(stored, yes);
-    const QList<FakeMessageBoxes::Box> &boxes = host.boxes().boxes();
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
     QCOMPARE(boxes.size(), asked && !yes ? 1 : asked ? 2 : 1);
     if (asked) {
         QCOMPARE(boxes[0].kind, QStringLiteral("question"));
@@ -649,8 +613,8 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
                      .arg(QDir::toNativeSeparators(target)));
     }
     if (!yes) {
-        QCOMPARE(host.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
-        QVERIFY(host.fakeShell().opened().isEmpty());
+        QCOMPARE(window.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
+        QVERIFY(window.fakeShell().opened().isEmpty());
         if (existing == Existing::LinkToAUsersFile || existing == Existing::LinkToAPipe)
             QVERIFY(QFileInfo(target).isSymLink());
         else
@@ -662,6 +626,117 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
     QVERIFY(!QFileInfo(target).isSymLink());
     if (existing == Existing::LinkToAUsersFile)
         QCOMPARE(readAll(usersFile), before);
+}
+
+void TestGeneratePage::storesThroughItsStore_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("openWhenDone");
+
+    QTest::newRow("stored and opened") << QString() << true;
+    QTest::newRow("stored, not opened") << QString() << false;
+    QTest::newRow("failed with the store's reason") << QStringLiteral("Нет места на диске") << true;
+}
+
+// The run hands its store one job, the page as it is to be written, and tells what the store answers;
+// it writes nothing itself.
+void TestGeneratePage::storesThroughItsStore()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, openWhenDone);
+
+    TestFolder folder;
+    folder.createFiles(threeEntries);
+    const QStringList before = folderListing(folder.path());
+    RecordingWindow window(folder.path(), threeEntries);
+    window.fixedClock().setToday(QDate(2024, 2, 29));
+    FakePageStore store;
+    store.failWith(failure);
+    PageOptions options;
+    options.insertDate = true;
+    options.pageTitle = QStringLiteral("Дача");
+    options.openWhenDone = openWhenDone;
+
+    QCOMPARE(GeneratePage(options, window, window.services(store)), failure.isEmpty());
+
+    const QString target = QDir::toNativeSeparators(folder.path() + QStringLiteral("/index.html"));
+    QCOMPARE(store.jobs().size(), 1);
+    const run::PageJob &job = store.jobs().first();
+    QCOMPARE(job.targetPath, target);
+    QCOMPARE(job.dateLine, platform::longDate(QDate(2024, 2, 29)));
+    QCOMPARE(job.options.folder, folder.path());
+    QCOMPARE(job.options.selectedEntries, threeEntries);
+    QCOMPARE(job.options.pageTitle, QStringLiteral("Дача"));
+    QVERIFY(job.options.insertDate);
+    QCOMPARE(folderListing(folder.path()), before);
+
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
+    QCOMPARE(boxes.size(), 1);
+    if (failure.isEmpty()) {
+        QCOMPARE(window.events(),
+                 QStringList({QStringLiteral("busy"), QStringLiteral("normal"), QStringLiteral("refresh")}));
+        QCOMPARE(boxes[0].kind, QStringLiteral("information"));
+        QCOMPARE(boxes[0].text, QStringLiteral("Документ готов!"));
+        QCOMPARE(window.fakeShell().opened(), openWhenDone ? QStringList{target} : QStringList());
+        return;
+    }
+    QCOMPARE(window.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
+    QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
+    QCOMPARE(boxes[0].text, QStringLiteral("Не удалось сохранить страницу «%1».\n%2").arg(target, failure));
+    QVERIFY(window.fakeShell().opened().isEmpty());
+}
+
+void TestGeneratePage::refusedRunStoresNothing_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<bool>("foreignPage");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("a name that leaves the folder")
+        << QStringLiteral("../index") << threeEntries << false
+        << QStringLiteral(
+               "Имя файла «../index» содержит знак «/»: страница пишется только в выбранную папку. "
+               "Уберите этот знак из имени.");
+    QTest::newRow("every marked file gone")
+        << QStringLiteral("index") << QStringList() << false
+        << QStringLiteral(
+               "Отмеченных файлов больше нет в папке «{folder}», страница не записана:\n«cat.jpg»\n«dog "
+               "photo.gif»\n«фото.bmp»");
+    QTest::newRow("a page Orvanta did not write, Нет")
+        << QStringLiteral("index") << threeEntries << true
+        << QStringLiteral("Файл «{target}» уже существует и создан не программой Orvanta. Заменить его?");
+}
+
+// Nothing reaches the store of a run that the plan refuses or the user stops.
+void TestGeneratePage::refusedRunStoresNothing()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, present);
+    QFETCH(bool, foreignPage);
+    QFETCH(QString, warning);
+
+    TestFolder folder;
+    folder.createFiles(present);
+    const QString target = folder.filePath(QStringLiteral("index.html"));
+    if (foreignPage)
+        QVERIFY(writeFile(target, "<html>mine</html>\n"));
+    RecordingWindow window(folder.path(), threeEntries);
+    window.boxes().answerNext(false);
+    FakePageStore store;
+    PageOptions options;
+    options.fileName = fileName;
+
+    QVERIFY(!GeneratePage(options, window, window.services(store)));
+
+    QVERIFY(store.jobs().isEmpty());
+    QCOMPARE(window.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QString(warning)
+                                .replace(QStringLiteral("{folder}"), folder.path())
+                                .replace(QStringLiteral("{target}"), QDir::toNativeSeparators(target)));
+    QVERIFY(window.fakeShell().opened().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGeneratePage)

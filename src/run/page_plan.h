@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#pragma once
+
+#include "page/page_options.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace run {
+
+class FolderLookups;
+
+// What the file list holds when a run starts: its folder, its name pattern and the marked names in list
+// order.
+struct ListedFiles
+{
+    QString folder;
+    QString pattern;
+    QStringList marked;
+};
+
+// One page to store: the record as the page is written from it (the folder and the entries in it), where
+// it goes and the text of its date line.
+struct PageJob
+{
+    PageOptions options;
+    QString targetPath;
+    QString dateLine;
+};
+
+// A run planned: the job, and everything the user must be told or asked before it is stored, in the
+// order it is told. A plan shows, asks and opens nothing; the window and orvanta-page each say it in
+// their own way.
+struct PagePlan
+{
+    PageJob job;
+
+    // A background picture was wanted but none was chosen: the warning is told, and the job has the
+    // background colour instead (the window unchecks the picture's box).
+    bool backgroundPictureMissing = false;
+
+    // Why the page's name is refused, or the empty text; nothing is written when it is refused.
+    QString nameRefusal;
+
+    // The pattern the list is set to before the entries are taken, or the empty text where it keeps its
+    // own. The job's entries are the marked names that it matches, as the list keeps their marks.
+    QString listPattern;
+
+    // The marked files the folder no longer holds; they are left out of the job. When every marked
+    // file is gone nothing is written.
+    QStringList goneEntries;
+
+    // The target is a file (or a link) that Orvanta did not write: it is replaced only after a yes.
+    bool replacesForeignFile = false;
+
+    bool allMarkedGone() const { return !goneEntries.isEmpty() && job.options.selectedEntries.isEmpty(); }
+
+    // Whether the job may be stored (after a yes where it replaces a foreign file).
+    bool mayStore() const { return nameRefusal.isEmpty() && !allMarkedGone(); }
+
+    // Leaves the names that are gone out of the job.
+    void leaveOut(const QStringList &gone);
+};
+
+// The rules of a run, which look at no file: the background guard, the page's name, the run's pattern
+// and the target path (the folder's page, or target where a caller names the file itself). Calls
+// nothing that can wait, so any thread may plan, the window's too.
+PagePlan planPage(const PageOptions &options, const ListedFiles &listed, const QString &dateLine,
+                  const QString &target = QString());
+
+// The plan's look-ups in the folder: which marked files are gone, then what the target is. Each may wait
+// for the file system. Nothing is looked up for a plan that may not store.
+void lookUp(PagePlan &plan, FolderLookups &folder);
+
+} // namespace run

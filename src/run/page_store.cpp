@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#include "run/page_store.h"
+
+#include "page/document.h"
+#include "page/page_writer.h"
+#include "page/written_by_orvanta.h"
+#include "platform/atomic_page_file.h"
+#include "run/page_plan.h"
+
+#include <QIODevice>
+
+namespace run {
+
+namespace {
+
+// The page written into the device; the device's reason for a failure, or the empty text.
+QString writePage(QIODevice &device, const PageJob &job)
+{
+    PageWriter writer(device);
+    writeDocument(writer, job.options, job.dateLine);
+    return writer.flush() ? QString() : writer.errorString();
+}
+
+} // namespace
+
+StoreOutcome FilePageStore::store(const PageJob &job)
+{
+    // A temporary file that an earlier run left is removed only when it begins with our page head.
+    const QString failure = platform::storeFileAtomically(
+        job.targetPath, [&job](QIODevice &device) { return writePage(device, job); },
+        platform::Leftovers{startsWithPageHead, {}});
+    return {failure.isEmpty() ? job.targetPath : QString(), failure};
+}
+
+StoreOutcome DevicePageStore::store(const PageJob &job)
+{
+    return {QString(), writePage(m_device, job)};
+}
+
+} // namespace run
