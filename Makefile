@@ -38,8 +38,9 @@ TEST_PACKAGES      := clang libclang-rt-14-dev chromium nodejs npm appstream des
 # The benchmarks.
 BENCH_PACKAGES     := libbenchmark-dev tree python3
 # The Windows cross-build: the cross-compiler, the tools that fetch and build Qt's source, Wine and its
-# Windows fonts (the host's Qt, its Russian texts and the virtual screen come from the lists above).
-WINDOWS_PACKAGES   := g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine64 fonts-wine
+# Windows fonts, the setup program's compiler and the icon's tools (the host's Qt, its Russian texts and
+# the virtual screen come from the lists above).
+WINDOWS_PACKAGES   := g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wine64 fonts-wine nsis icoutils
 # Drawing the program icon's PNG sizes from its SVG.
 ICON_PACKAGES      := librsvg2-bin
 # Formatting the sources.
@@ -224,14 +225,15 @@ windows-qt: windows-deps
 windows: windows-qt
 	ORVANTA_WINDOWS_QT=$$(tools/windows/build_qt.sh --prefix) $(CMAKE) --preset windows
 	$(CMAKE) --build --preset windows -j $(JOBS)
-	$(CMAKE) --build --preset windows --target windows_zip
+	$(CMAKE) --build --preset windows --target windows_zip windows_setup
 
 test-windows: windows
 	$(CTEST) --preset windows -j $(JOBS)
 
-# The README's picture of the window on Windows, under Wine on Xvfb.
+# The README's pictures of the window on Windows, under Wine on Xvfb: at 100 % and at 150 % scaling.
 screenshot-windows: windows
 	tools/windows/screenshot.sh $(WINDOWS_DIR) docs/screenshot-windows.png
+	tools/windows/screenshot.sh $(WINDOWS_DIR) docs/screenshot-windows-150.png 144
 
 # Shows the windows-1251 expected pages as text in git diff (the driver of .gitattributes).
 dev-setup:

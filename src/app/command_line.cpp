@@ -48,14 +48,15 @@ QStringList argumentList(int argc, char *argv[])
 
 CommandLine::CommandLine(int argc, char *argv[]) : CommandLine(argumentList(argc, argv)) {}
 
-QString CommandLine::helpText()
+QString CommandLine::helpText(const QString &startFolder)
 {
     return QStringLiteral("Использование: orvanta [ПАПКА]\n"
                           "Открывает окно Orvanta, в котором списки дисков, папок и файлов стоят на ПАПКЕ\n"
-                          "(путь или адрес file://), а без неё — на корневой папке «/».\n"
+                          "(путь или адрес file://), а без неё — на корневой папке «%1».\n"
                           "\n"
                           "  -h, --help     показать эту справку и выйти\n"
-                          "  -v, --version  показать версию и выйти\n");
+                          "  -v, --version  показать версию и выйти\n")
+        .arg(startFolder);
 }
 
 QString CommandLine::versionText()

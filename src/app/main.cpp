@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "app/command_line.h"
+#include "app/console_output.h"
 #include "app/start_folder.h"
 #include "build_config.h"
 #include "platform/exit_code.h"
@@ -20,15 +21,6 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     platform::ignoreFileSizeLimitSignal();
@@ -36,14 +28,17 @@ int main(int argc, char *argv[])
     // options (-platform and the like) are only known to QApplication, which takes them out.
     const app::CommandLine early(argc, argv);
     if (early.helpAsked() || early.versionAsked()) {
-        print(stdout, early.helpAsked() ? app::CommandLine::helpText() : app::CommandLine::versionText());
+        const QString startFolder = QDir::toNativeSeparators(platform::SystemDrives::startFolder());
+        printToConsole(stdout, early.helpAsked() ? app::CommandLine::helpText(startFolder)
+                                                 : app::CommandLine::versionText());
         return 0;
     }
 
     QApplication app(argc, argv);
     const app::CommandLine commandLine(QApplication::arguments());
     if (!commandLine.error().isEmpty()) {
-        print(stderr, QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
+        printToConsole(stderr,
+                       QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
         return platform::usageErrorExitCode;
     }
     QApplication::setApplicationName(QStringLiteral("Orvanta"));

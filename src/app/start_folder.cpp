@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "app/start_folder.h"
 
+#include "app/folder_argument.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -10,9 +12,9 @@ StartFolder startFolder(const QString &folder, const QString &fallback)
     if (folder.isEmpty())
         return {fallback, QString()};
 
-    QString path = folder;
-    if (folder.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        QUrl url(folder);
+    QString path = folderArgument(folder);
+    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        QUrl url(path);
         // A folder on another host is none of this machine's, whatever path it names.
         const bool local = url.host().isEmpty() || url.host() == QLatin1String("localhost");
         url.setHost(QString());
