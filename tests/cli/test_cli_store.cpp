@@ -7,6 +7,7 @@
 #include "cli_process.h"
 #include "support/earlier_orvanta_page.h"
 #include "support/system_call_filters.h"
+#include "support/write_file.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -26,12 +27,6 @@ namespace {
 
 // Stands for the child's failure to set itself up, which the test tells from the program's own codes.
 constexpr int setupFailed = 97;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 bool makeOld(const QString &path, int hours)
 {

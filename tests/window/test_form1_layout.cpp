@@ -5,6 +5,7 @@
 
 #include "page/page_options.h"
 #include "platform/system_drives.h"
+#include "support/program_version.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
@@ -55,7 +56,7 @@ void TestForm1Layout::windowItself()
 {
     WindowFixture f;
     Form1 &w = *f.window;
-    QCOMPARE(w.windowTitle(), QStringLiteral("Orvanta v3.0"));
+    QCOMPARE(w.windowTitle(), windowCaption());
     QCOMPARE(w.minimumSize(), QSize(417, 383));
     QCOMPARE(w.maximumSize(), QSize(417, 383));
     const Qt::WindowFlags flags = w.windowFlags();
@@ -291,9 +292,9 @@ void TestForm1Layout::captionsFit()
     QStyle *style = control->style();
     QString text;
     int room = control->width();
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        text = button->text();
-        room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    if (auto *pushButton = qobject_cast<QPushButton *>(control)) {
+        text = pushButton->text();
+        room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, pushButton);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         text = button->text();
         QStyleOptionButton option;

@@ -9,6 +9,7 @@
 #include "support/read_all.h"
 #include "support/recording_window.h"
 #include "support/test_folder.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,12 +27,6 @@
 #endif
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Everything in a folder, hidden files included.
 QStringList folderListing(const QString &folder)
@@ -584,7 +579,7 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
         QVERIFY(writeFile(target, before));
         break;
     case Existing::PageOfAnOlderVersion:
-        before = earlierOrvantaPage().replace("Orvanta v3.0.26", "Orvanta v2.9.1");
+        before = asWrittenByVersion(earlierOrvantaPage(), "2.9.1");
         QVERIFY(before.contains("Kelvane\xae Orvanta v2.9.1\">"));
         QVERIFY(writeFile(target, before));
         break;
