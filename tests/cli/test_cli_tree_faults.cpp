@@ -8,8 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
-#include <thread>
+#include <optional>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -119,49 +118,44 @@ void TestCliTreeFaults::descriptorsRunOutWhileAnotherWrites()
     process.start(cliProgram(), {QStringLiteral("--recursive"), top()});
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
 
-    std::atomic<int> failedOpens{0};
+    // Answered here, on the test's own thread, until the program is gone and its calls with it.
+    int failedOpens = 0;
     system_call_filters::CallHold calls(process.processId());
     QVERIFY2(calls.attached(), qPrintable(qt_error_string(errno)));
     const __u64 unnamedBit = __u64(O_TMPFILE & ~O_DIRECTORY);
     const QByteArray tree = QFile::encodeName(top()) + '/';
-    std::thread answers([&] {
-        std::optional<seccomp_notif> held;
-        seccomp_notif call;
-        for (;;) {
-            // Without calls for a while, all that is left waits for the held writer.
-            if (!calls.receive(call, held ? 2000 : 60000)) {
-                if (!held)
-                    return;
-                calls.letGo(*held);
-                held.reset();
-                failedOpens = -failedOpens;
-                continue;
-            }
-            const __u64 flags = call.data.args[2];
-            const bool unnamed = (flags & unnamedBit) != 0;
-            const bool folder = (flags & O_DIRECTORY) != 0 && !unnamed;
-            if (unnamed && !held && failedOpens == 0) {
-                held = call;
-                continue;
-            }
-            if (held && folder && failedOpens < 3 &&
-                system_call_filters::childText(pid_t(call.pid), call.data.args[1]).startsWith(tree)) {
-                calls.fail(call, EMFILE);
-                if (++failedOpens == 3) {
-                    calls.letGo(*held);
-                    held.reset();
-                    failedOpens = -failedOpens;
-                }
-                continue;
-            }
-            calls.letGo(call);
+    std::optional<seccomp_notif> held;
+    const auto letHeldGo = [&] {
+        calls.letGo(*held);
+        held.reset();
+        failedOpens = -failedOpens;
+    };
+    seccomp_notif call;
+    for (;;) {
+        // Without calls for a while, all that is left waits for the held writer.
+        if (!calls.receive(call, held ? 2000 : 60000)) {
+            if (!held)
+                break;
+            letHeldGo();
+            continue;
         }
-    });
-    const bool finished = process.waitForFinished(120000);
-    if (!finished)
-        process.kill();
-    answers.join();
-    QVERIFY(finished);
+        const __u64 flags = call.data.args[2];
+        const bool unnamed = (flags & unnamedBit) != 0;
+        const bool folder = (flags & O_DIRECTORY) != 0 && !unnamed;
+        if (unnamed && !held && failedOpens == 0) {
+            held = call;
+            continue;
+        }
+        if (held && folder && failedOpens < 3 &&
+            system_call_filters::childText(pid_t(call.pid), call.data.args[1]).startsWith(tree)) {
+            calls.fail(call, EMFILE);
+            if (++failedOpens == 3)
+                letHeldGo();
+            continue;
+        }
+        calls.letGo(call);
+    }
+    QVERIFY(process.waitForFinished(120000));
     const QString said = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(process.exitCode() != setupFailed, "no system call filter for the program");
     QVERIFY2(failedOpens < 0, "no folder open was failed");

@@ -279,7 +279,8 @@ void TestBrowsingFuse::programShownAndEndedWhileTheMountHolds()
     QVERIFY(shown.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(shown.readAll()),
              QStringLiteral("shown\nDir1=%1\nFile1=%2\n").arg(photos, readingRowText()));
-    QVERIFY(told.contains("held\n"));
+    // The window asks the mount whether the folder is there, and its lists read it.
+    QTRY_VERIFY(told.contains("held\n"));
     QTRY_VERIFY2_WITH_TIMEOUT(mainThreadEnded(program.processId()), "the program waited for the mount",
                               10000);
 
