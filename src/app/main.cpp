@@ -11,6 +11,7 @@
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
 #include "platform/process_signals.h"
+#include "platform/program_arguments.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 #include "platform/system_drives.h"
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    const app::CommandLine commandLine(QApplication::arguments());
+    const app::CommandLine commandLine(platform::argumentsAsGiven(argc, argv));
     if (!commandLine.error().isEmpty()) {
         printToConsole(stderr,
                        QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));

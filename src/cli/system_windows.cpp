@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "cli/system.h"
 
+#include "platform/program_arguments.h"
+
 #include <QCoreApplication>
 
 #include <fcntl.h>
@@ -11,11 +13,9 @@ namespace cli {
 
 bool programArguments(int argc, char *argv[], QStringList &arguments, QByteArray &badArgument)
 {
-    // Windows hands the program its arguments as UTF-16 text, which Qt reads itself.
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
+    // Windows hands the program its arguments as UTF-16 text: every one of them has a text.
     Q_UNUSED(badArgument);
-    arguments = QCoreApplication::arguments().mid(1);
+    arguments = platform::argumentsAsGiven(argc, argv).mid(1);
     return true;
 }
 

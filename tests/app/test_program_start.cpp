@@ -28,6 +28,8 @@ void TestProgramStart::listsStartOnTheFolder_data()
     const QString album = m_folder.createFolder(QStringLiteral("\uFEFFAlbum"));
     m_folder.createFile(QStringLiteral("\uFEFFAlbum/a.jpg"));
     QTest::newRow("a name that starts with U+FEFF") << album << album;
+    // Relative to the working folder, the argument itself starts with the mark.
+    QTest::newRow("the same relative to the working folder") << QStringLiteral("\uFEFFAlbum") << album;
     QTest::newRow("the same as a file URL")
         << QUrl::fromLocalFile(album).toString(QUrl::FullyEncoded) << album;
 }
@@ -47,6 +49,7 @@ void TestProgramStart::listsStartOnTheFolder()
                        QStringLiteral("orvantawindowprobe:filled@") + report);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setWorkingDirectory(m_folder.path());
     program.start(QStringLiteral(ORVANTA), {argument});
     QVERIFY2(program.waitForFinished(60000), "the window did not fill its lists");
     QCOMPARE(program.exitCode(), 0);
