@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "app/command_line.h"
 #include "app/console_output.h"
+#include "app/program_end.h"
 #include "app/start_folder.h"
 #include "build_config.h"
+#include "listing/background_work.h"
 #include "platform/exit_code.h"
 #include "platform/gui/desktop_shell.h"
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
 #include "platform/process_signals.h"
+#include "platform/program_arguments.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 #include "platform/system_drives.h"
@@ -35,7 +38,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    const app::CommandLine commandLine(QApplication::arguments());
+    const app::CommandLine commandLine(platform::argumentsAsGiven(argc, argv));
     if (!commandLine.error().isEmpty()) {
         printToConsole(stderr,
                        QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
@@ -59,14 +62,16 @@ int main(int argc, char *argv[])
                                    start.path);
     Form1 &window = *form;
     window.show();
-    if (!start.warning.isEmpty()) {
-        QTimer::singleShot(0, &window, [&messageBoxes, &start] {
-            messageBoxes.warning(QString::fromLatin1(build::programTitle), start.warning);
-        });
-    }
-    const int status = app.exec();
-    // A read still held up by a file system that stopped answering runs on a detached thread that
-    // only reads: leaving main ends the process and that thread with it, without waiting for it.
-    form.reset();
-    return status;
+    const auto warn = [&messageBoxes](const QString &warning) {
+        if (!warning.isEmpty())
+            messageBoxes.warning(QString::fromLatin1(build::programTitle), warning);
+    };
+    // Whether FOLDER is there is asked on a thread of its own: on a file system that stopped answering
+    // the window is there at once, its lists reading, and the warning comes when the system answers.
+    listing::BackgroundWork<QString> startCheck(window, warn);
+    if (!start.warning.isEmpty())
+        QTimer::singleShot(0, &window, [&warn, &start] { warn(start.warning); });
+    else if (!commandLine.folder().isEmpty())
+        startCheck.start([path = start.path](const std::atomic_bool &) { return startFolderWarning(path); });
+    endProgram(app.exec());
 }

@@ -31,7 +31,7 @@ const QString fallback = QStringLiteral("C:/");
 
 QString notFound(const QString &shown)
 {
-    return QStringLiteral("Папка «%1» не найдена. Открыта папка «C:\\».").arg(shown);
+    return QStringLiteral("Папка «%1» не найдена.").arg(shown);
 }
 
 } // namespace
@@ -72,10 +72,17 @@ void TestStartFolderWindows::findsTheFolder_data()
         << QStringLiteral("Мои фото 2024\\Лето") << m_photos + QStringLiteral("/Лето") << QString();
     QTest::newRow("file URL") << QUrl::fromLocalFile(m_photos).toString(QUrl::FullyEncoded) << m_photos
                               << QString();
-    QTest::newRow("missing, named with backslashes") << missing << fallback << notFound(missing);
+    // The lists go to the nearest folder above one that is not there on their own.
+    QTest::newRow("missing, named with backslashes")
+        << missing << QDir::fromNativeSeparators(missing) << notFound(missing);
     QTest::newRow("share of a server that is not there")
-        << QStringLiteral("\\\\orvanta-nowhere\\share\\фото") << fallback
+        << QStringLiteral("\\\\orvanta-nowhere\\share\\фото")
+        << QStringLiteral("//orvanta-nowhere/share/фото")
         << notFound(QStringLiteral("\\\\orvanta-nowhere\\share\\фото"));
+    QTest::newRow("web address") << QStringLiteral("http://example.com/") << fallback
+                                 << QStringLiteral(
+                                        "Адрес «http://example.com/» не указывает на папку. Открыта папка "
+                                        "«C:\\».");
 }
 
 void TestStartFolderWindows::findsTheFolder()
@@ -86,7 +93,8 @@ void TestStartFolderWindows::findsTheFolder()
 
     const StartFolder start = startFolder(folder, fallback);
     QCOMPARE(start.path, path);
-    QCOMPARE(start.warning, warning);
+    // The window asks the file system only for a FOLDER taken by its text.
+    QCOMPARE(start.warning.isEmpty() ? startFolderWarning(start.path) : start.warning, warning);
 }
 
 void TestStartFolderWindows::findsAFolderOnAShare()
@@ -104,6 +112,7 @@ void TestStartFolderWindows::findsAFolderOnAShare()
     const StartFolder start = startFolder(QStringLiteral("\\\\orvanta-test\\share\\Мои фото"), fallback);
     QCOMPARE(start.path, QStringLiteral("//orvanta-test/share/Мои фото"));
     QCOMPARE(start.warning, QString());
+    QCOMPARE(startFolderWarning(start.path), QString());
 }
 
 QTEST_GUILESS_MAIN(TestStartFolderWindows)

@@ -135,6 +135,8 @@ private slots:
     void storesThroughItsStore();
     void refusedRunStoresNothing_data();
     void refusedRunStoresNothing();
+    void boxesShowControlsQuoted_data();
+    void boxesShowControlsQuoted();
 };
 
 void TestGeneratePage::storesThePage_data()
@@ -737,6 +739,66 @@ void TestGeneratePage::refusedRunStoresNothing()
                                 .replace(QStringLiteral("{folder}"), folder.path())
                                 .replace(QStringLiteral("{target}"), QDir::toNativeSeparators(target)));
     QVERIFY(window.fakeShell().opened().isEmpty());
+}
+
+void TestGeneratePage::boxesShowControlsQuoted_data()
+{
+    QTest::addColumn<QString>("subfolder");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("marked files gone")
+        << QString() << QStringLiteral("index")
+        << QStringList{QStringLiteral("cat.jpg"), QStringLiteral("a\033[31m.jpg"), QStringLiteral("b\n.jpg")}
+        << QString() << QStringLiteral("Orvanta")
+        << QStringLiteral("Этих отмеченных файлов больше нет в папке «{folder}», в страницу они не вошли:\n"
+                          "«'a'$'\\033''[31m.jpg'»\n«'b'$'\\n''.jpg'»");
+    QTest::newRow("a store that fails in a folder named with controls")
+        << QStringLiteral("x\033[2J") << QStringLiteral("index") << QStringList()
+        << QStringLiteral("Нет места") << QStringLiteral("Orvanta")
+        << QStringLiteral("Не удалось сохранить страницу «'{target}'».\nНет места");
+#ifdef Q_OS_UNIX
+    // Windows refuses such a page name.
+    QTest::newRow("a page named with controls")
+        << QString() << QStringLiteral("idx\033[31m") << QStringList{QStringLiteral("cat.jpg")} << QString()
+        << QStringLiteral("'idx'$'\\033''[31m.html'") << QStringLiteral("Документ готов!");
+#endif
+}
+
+// Control characters in the names a box shows are quoted as orvanta-page quotes them, in its text and its
+// title.
+void TestGeneratePage::boxesShowControlsQuoted()
+{
+    QFETCH(QString, subfolder);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, marked);
+    QFETCH(QString, failure);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    TestFolder folder;
+    folder.createFile(QStringLiteral("cat.jpg"));
+    // A subfolder that is not there: the store is the fake's, and nothing else looks into it.
+    const QString listed = subfolder.isEmpty() ? folder.path() : folder.filePath(subfolder);
+    RecordingWindow window(listed, marked);
+    FakePageStore store;
+    store.failWith(failure);
+    PageOptions options;
+    options.fileName = fileName;
+    GeneratePage(options, window, window.services(store));
+
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
+    QVERIFY(!boxes.isEmpty());
+    // The target's own separators quoted: the subfolder is the one part that needs the quotes.
+    const QString target = QDir::toNativeSeparators(folder.path() + QStringLiteral("/x")) +
+                           QStringLiteral("'$'\\033''[2J") + QDir::separator() + QStringLiteral("index.html");
+    QCOMPARE(boxes.first().title, title);
+    QCOMPARE(boxes.first().text, QString(text)
+                                     .replace(QStringLiteral("{folder}"), folder.path())
+                                     .replace(QStringLiteral("{target}"), target));
 }
 
 QTEST_GUILESS_MAIN(TestGeneratePage)
