@@ -3,6 +3,8 @@
 // memory of a shown window. With --text it shows one label, which sets up the fonts.
 #include "first_idle.h"
 
+#include "build_config.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -25,7 +27,8 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Orvanta v3.0"));
+    window.setWindowTitle(
+        QStringLiteral("Orvanta v%1.%2").arg(build::programVersionMajor).arg(build::programVersionMinor));
     window.setFixedSize(width, height);
     if (text) {
         auto *label = new QLabel(QStringLiteral("Создать страницу"), &window);

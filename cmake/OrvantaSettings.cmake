@@ -5,22 +5,21 @@
 
 add_library(orvanta_settings INTERFACE)
 
-# Every text from a char array states its encoding (QStringLiteral, QLatin1String, fromUtf8), and
-# string concatenation builds no temporaries: in the program's code and in the tests alike. Only the
-# tests of the folders in ORVANTA_PLAIN_LITERAL_TESTS (tests/CMakeLists.txt), whose texts are still
-# plain literals, get the property ORVANTA_TEST_CODE and build without the three string settings.
-set(orvanta_program_code "$<NOT:$<BOOL:$<TARGET_PROPERTY:ORVANTA_TEST_CODE>>>")
+# Every text from a char array or a byte array states its encoding (QStringLiteral, QLatin1String,
+# fromUtf8), and string concatenation builds no temporaries: in the program's code and in the tests alike.
 target_compile_definitions(orvanta_settings INTERFACE
-    $<${orvanta_program_code}:QT_NO_CAST_FROM_ASCII>
-    $<${orvanta_program_code}:QT_NO_CAST_TO_ASCII>
-    $<${orvanta_program_code}:QT_USE_QSTRINGBUILDER>
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_CAST_FROM_BYTEARRAY
+    QT_USE_QSTRINGBUILDER
     QT_DISABLE_DEPRECATED_BEFORE=0x060400
 )
 
 if(MSVC)
     target_compile_options(orvanta_settings INTERFACE /W4 /utf-8 /permissive- $<$<BOOL:${ORVANTA_WERROR}>:/WX>)
 elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(orvanta_settings INTERFACE -Wall -Wextra -Wpedantic
+    target_compile_options(orvanta_settings INTERFACE -Wall -Wextra -Wpedantic -Wold-style-cast -Woverloaded-virtual
+                                                      -Wnon-virtual-dtor -Wcast-qual -Wshadow
                                                       $<$<BOOL:${ORVANTA_WERROR}>:-Werror>)
 endif()
 
@@ -66,10 +65,4 @@ function(orvanta_check_settings)
             orvanta_check_settings(${subdirs})
         endif()
     endforeach()
-endfunction()
-
-# orvanta_core_only(TARGET): the target links Qt Core alone, and a Qt Gui or Widgets header included
-# in its sources fails to compile, also where it is named with its module folder (<QtGui/QColor>).
-function(orvanta_core_only target)
-    target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/core_only)
 endfunction()

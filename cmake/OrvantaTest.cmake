@@ -24,13 +24,14 @@ set(ORVANTA_TEST_SKIP_CODE 77)
 # where the tests do not run as root, and NAME leaves them out (ORVANTA_ROOT_CASE in support/root_cases.h).
 function(orvanta_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ROOT_CASES" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS} orvanta_settings)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    file(RELATIVE_PATH test_folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
-    if(test_folder IN_LIST ORVANTA_PLAIN_LITERAL_TESTS)
-        set_target_properties(${name} PROPERTIES ORVANTA_TEST_CODE ON)
+    if(ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "orvanta_add_qtest(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
     endif()
+    # Test sources named for a system stand inside that system's if() in their CMakeLists.txt.
+    add_executable(${name} ${ARG_SOURCES})
+    orvanta_target_settings(${name} FALSE)
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${ORVANTA_TARGET_PATH_PREFIX}${CMAKE_CURRENT_SOURCE_DIR}/data;${ORVANTA_TARGET_TEST_ENVIRONMENT};${ORVANTA_TEST_ENVIRONMENT}"

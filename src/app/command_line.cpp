@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "build_config.h"
+#include "listing/shown_name.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -25,10 +26,12 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_error = unknown.isEmpty()
                       ? parser.errorText()
                       : QStringLiteral("неизвестный параметр «%1»")
-                            .arg(unknown.first().size() == 1 ? QStringLiteral("-") + unknown.first()
-                                                             : QStringLiteral("--") + unknown.first());
+                            .arg(listing::shownName(unknown.first().size() == 1
+                                                        ? QString(QStringLiteral("-") + unknown.first())
+                                                        : QString(QStringLiteral("--") + unknown.first())));
     } else if (folders.size() > 1) {
-        m_error = QStringLiteral("задано больше одной папки: «%1» и «%2»").arg(folders[0], folders[1]);
+        m_error = QStringLiteral("задано больше одной папки: «%1» и «%2»")
+                      .arg(listing::shownName(folders[0]), listing::shownName(folders[1]));
     } else if (!folders.isEmpty()) {
         m_folder = folders.first();
     }
@@ -48,14 +51,15 @@ QStringList argumentList(int argc, char *argv[])
 
 CommandLine::CommandLine(int argc, char *argv[]) : CommandLine(argumentList(argc, argv)) {}
 
-QString CommandLine::helpText()
+QString CommandLine::helpText(const QString &startFolder)
 {
     return QStringLiteral("Использование: orvanta [ПАПКА]\n"
                           "Открывает окно Orvanta, в котором списки дисков, папок и файлов стоят на ПАПКЕ\n"
-                          "(путь или адрес file://), а без неё — на корневой папке «/».\n"
+                          "(путь или адрес file://), а без неё — на корневой папке «%1».\n"
                           "\n"
                           "  -h, --help     показать эту справку и выйти\n"
-                          "  -v, --version  показать версию и выйти\n");
+                          "  -v, --version  показать версию и выйти\n")
+        .arg(startFolder);
 }
 
 QString CommandLine::versionText()

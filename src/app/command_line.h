@@ -23,7 +23,8 @@ public:
     // FOLDER as given: a path or a file:// URL; empty when none was given.
     QString folder() const { return m_folder; }
 
-    static QString helpText();
+    // startFolder: where the lists start without FOLDER, in the system's form ("/", "c:\\").
+    static QString helpText(const QString &startFolder);
     static QString versionText();
 
 private:

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "app/command_line.h"
+#include "app/console_output.h"
+#include "app/program_end.h"
 #include "app/start_folder.h"
 #include "build_config.h"
+#include "listing/background_work.h"
 #include "platform/exit_code.h"
 #include "platform/gui/desktop_shell.h"
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
 #include "platform/process_signals.h"
+#include "platform/program_arguments.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 #include "platform/system_drives.h"
@@ -20,15 +24,6 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     platform::ignoreFileSizeLimitSignal();
@@ -36,14 +31,17 @@ int main(int argc, char *argv[])
     // options (-platform and the like) are only known to QApplication, which takes them out.
     const app::CommandLine early(argc, argv);
     if (early.helpAsked() || early.versionAsked()) {
-        print(stdout, early.helpAsked() ? app::CommandLine::helpText() : app::CommandLine::versionText());
+        const QString startFolder = QDir::toNativeSeparators(platform::SystemDrives::startFolder());
+        printToConsole(stdout, early.helpAsked() ? app::CommandLine::helpText(startFolder)
+                                                 : app::CommandLine::versionText());
         return 0;
     }
 
     QApplication app(argc, argv);
-    const app::CommandLine commandLine(QApplication::arguments());
+    const app::CommandLine commandLine(platform::argumentsAsGiven(argc, argv));
     if (!commandLine.error().isEmpty()) {
-        print(stderr, QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
+        printToConsole(stderr,
+                       QStringLiteral("orvanta: %1\nСправка: orvanta --help\n").arg(commandLine.error()));
         return platform::usageErrorExitCode;
     }
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
@@ -63,15 +61,22 @@ int main(int argc, char *argv[])
                                    start.path);
     Form1 &window = *form;
     window.show();
-    // Qt's own texts are first needed by a box or a dialog, never by the window's first picture.
-    atFirstIdle(window, [&app, &messageBoxes, &start] {
+    const auto warn = [&messageBoxes](const QString &warning) {
+        if (!warning.isEmpty())
+            messageBoxes.warning(QString::fromLatin1(build::programTitle), warning);
+    };
+    // Whether FOLDER is there is asked on a thread of its own: on a file system that stopped answering
+    // the window is there at once, its lists reading, and the warning comes when the system answers.
+    listing::BackgroundWork<QString> startCheck(window, warn);
+    // Qt's own texts are first needed by a box or a dialog, never by the window's first picture; the
+    // warning's box is the first that may need them.
+    atFirstIdle(window, [&app, &warn, &start, &startCheck, &commandLine] {
         platform::installRussianQtTexts(app);
         if (!start.warning.isEmpty())
-            messageBoxes.warning(QString::fromLatin1(build::programTitle), start.warning);
+            warn(start.warning);
+        else if (!commandLine.folder().isEmpty())
+            startCheck.start(
+                [path = start.path](const std::atomic_bool &) { return startFolderWarning(path); });
     });
-    const int status = app.exec();
-    // A read still held up by a file system that stopped answering runs on a detached thread that
-    // only reads: leaving main ends the process and that thread with it, without waiting for it.
-    form.reset();
-    return status;
+    endProgram(app.exec());
 }

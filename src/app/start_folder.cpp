@@ -1,35 +1,55 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "app/start_folder.h"
 
+#include "app/folder_argument.h"
+#include "listing/shown_name.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
+
+namespace {
+
+// An address of another kind than file: its scheme and "//". A single letter before a colon is a drive.
+bool isOtherAddress(const QString &argument)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+://"));
+    return scheme.match(argument).hasMatch();
+}
+
+} // namespace
 
 StartFolder startFolder(const QString &folder, const QString &fallback)
 {
     if (folder.isEmpty())
         return {fallback, QString()};
 
-    QString path = folder;
-    if (folder.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        QUrl url(folder);
+    QString path = folderArgument(folder);
+    const bool fileUrl = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+    if (fileUrl || isOtherAddress(path)) {
+        QUrl url(path);
         // A folder on another host is none of this machine's, whatever path it names.
         const bool local = url.host().isEmpty() || url.host() == QLatin1String("localhost");
         url.setHost(QString());
-        if (!url.isValid() || !url.isLocalFile() || !local)
+        const QString localPath =
+            fileUrl && url.isValid() && url.isLocalFile() && local ? url.toLocalFile() : QString();
+        // "file:" alone or "file:photos" name no folder: a relative path would be the working folder's.
+        if (localPath.isEmpty() || QDir::isRelativePath(localPath))
             return {fallback, QStringLiteral("Адрес «%1» не указывает на папку. Открыта папка «%2».")
-                                  .arg(folder, QDir::toNativeSeparators(fallback))};
-        path = url.toLocalFile();
+                                  .arg(listing::shownName(folder), QDir::toNativeSeparators(fallback))};
+        path = localPath;
     }
-    path = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return {QDir::cleanPath(QDir::current().absoluteFilePath(path)), QString()};
+}
 
+QString startFolderWarning(const QString &path)
+{
     const QFileInfo info(path);
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = listing::shownName(QDir::toNativeSeparators(path));
     if (!info.exists())
-        return {fallback, QStringLiteral("Папка «%1» не найдена. Открыта папка «%2».")
-                              .arg(shown, QDir::toNativeSeparators(fallback))};
+        return QStringLiteral("Папка «%1» не найдена.").arg(shown);
     if (!info.isDir())
-        return {fallback, QStringLiteral("«%1» — не папка. Открыта папка «%2».")
-                              .arg(shown, QDir::toNativeSeparators(fallback))};
-    return {path, QString()};
+        return QStringLiteral("«%1» — не папка.").arg(shown);
+    return QString();
 }

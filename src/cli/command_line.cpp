@@ -3,6 +3,7 @@
 
 #include "cli/command_line_checks.h"
 #include "cli/long_options.h"
+#include "listing/shown_name.h"
 
 namespace cli {
 
@@ -50,7 +51,7 @@ QString CommandLine::parse(const QStringList &arguments)
             }
         }
         if (!option)
-            return QStringLiteral("неизвестный параметр «%1»").arg(argument.left(200));
+            return QStringLiteral("неизвестный параметр «%1»").arg(listing::shownName(argument.left(200)));
         const bool wantsValue = !option->valueName.isEmpty();
         if (!wantsValue && valueGiven)
             return QStringLiteral("параметр --%1 не принимает значения").arg(option->name);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "cli/command_line_checks.h"
 
+#include "listing/shown_name.h"
 #include "page/page_options.h"
 #include "run/option_rules.h"
 
@@ -32,7 +33,7 @@ QString checkColour(QString &value, const char *option)
 {
     if (!isHexColour(value))
         return QStringLiteral("цвет %1 «%2» должен быть шестью шестнадцатеричными цифрами RRGGBB")
-            .arg(QLatin1String(option), value.left(40));
+            .arg(QLatin1String(option), listing::shownName(value.left(40)));
     value = value.toUpper();
     return QString();
 }

@@ -13,7 +13,8 @@ struct FolderIdentity
         Folder,      // a folder, not a link to one
         Link,        // a symbolic link (or junction): not followed
         NotAFolder,  // something else
-        Unreachable, // gone, or no access to the path; reason says why
+        Gone,        // not there (any more); reason says so
+        Unreachable, // no access to the path; reason says why
     };
 
     Kind kind = Unreachable;

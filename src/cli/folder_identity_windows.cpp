@@ -14,6 +14,7 @@ FolderIdentity identify(const QString &path, bool followLinks)
         return result;
     }
     if (!info.exists()) {
+        result.kind = FolderIdentity::Gone;
         result.reason = QStringLiteral("Не удаётся найти указанный путь");
         return result;
     }

@@ -34,8 +34,8 @@ std::vector<FolderWalk::Skipped> FolderWalk::enter(const QString &folder, QStrin
         const FolderIdentity identity = FolderIdentity::ofEntry(path);
         if (identity.kind == FolderIdentity::Link || identity.kind == FolderIdentity::NotAFolder)
             continue;
-        if (identity.kind == FolderIdentity::Unreachable) {
-            skipped.push_back({path, identity.reason});
+        if (identity.kind == FolderIdentity::Unreachable || identity.kind == FolderIdentity::Gone) {
+            skipped.push_back({path, identity.reason, identity.kind == FolderIdentity::Gone});
             continue;
         }
         if (m_seen.contains(identity.key))

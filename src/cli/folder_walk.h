@@ -20,6 +20,7 @@ public:
     {
         QString path;
         QString reason;
+        bool gone = false; // no longer there: it went while the tree was walked
     };
 
     explicit FolderWalk(const QString &top);
@@ -28,7 +29,7 @@ public:
     bool next(QString &folder);
 
     // Queues the subfolders of the folder last taken, named as that folder holds them. Returns what
-    // was passed by other than links and folders already seen.
+    // was passed by other than links and folders already seen: one without access, or gone meanwhile.
     std::vector<Skipped> enter(const QString &folder, QStringList names);
 
     // The folders found so far, the top included.

@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 #include "cli/options_file.h"
+#include "listing/shown_name.h"
 #include "page/file_types.h"
 #include "page/page_option_fields.h"
 #include "run/option_rules.h"
@@ -56,7 +57,7 @@ QString pickedFile(const QString &option, const QString &value, QFileInfo &info)
 {
     info = QFileInfo(value);
     if (value.isEmpty() || !info.isFile())
-        return QStringLiteral("файл «%1» для --%2 не найден").arg(value, option);
+        return QStringLiteral("файл «%1» для --%2 не найден").arg(listing::shownName(value), option);
     return QString();
 }
 
@@ -117,7 +118,7 @@ void addFieldOptions(std::vector<LongOption> &options)
                                        }
                                    }
                                    return QStringLiteral("неизвестный тип файлов «%1» для --%2; возможны: %3")
-                                       .arg(value, name, fileTypeNames());
+                                       .arg(listing::shownName(value), name, fileTypeNames());
                                }});
             break;
         case FieldKind::List:

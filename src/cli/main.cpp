@@ -8,6 +8,7 @@
 #include "cli/page_run.h"
 #include "cli/source_date_clock.h"
 #include "cli/system.h"
+#include "listing/shown_name.h"
 #include "platform/exit_code.h"
 #include "platform/process_signals.h"
 #include "platform/qt_translations.h"
@@ -40,9 +41,8 @@ int main(int argc, char *argv[])
     {
         Console console(false);
         if (!cli::programArguments(argc, argv, arguments, badArgument))
-            return usageError(
-                console,
-                QStringLiteral("параметр «%1» не в кодировке UTF-8").arg(QString::fromUtf8(badArgument)));
+            return usageError(console, QStringLiteral("параметр «%1» не в кодировке UTF-8")
+                                           .arg(listing::shownName(QByteArrayView(badArgument))));
     }
 
     cli::CommandLine line;
@@ -60,11 +60,13 @@ int main(int argc, char *argv[])
         return Console::writeOut(optionsFileText(line)) ? 0 : 1;
 
     const FolderIdentity folder = FolderIdentity::ofTarget(line.options.folder);
-    if (folder.kind == FolderIdentity::Unreachable)
-        return usageError(console,
-                          QStringLiteral("нет папки «%1»: %2").arg(line.options.folder, folder.reason));
+    if (folder.kind == FolderIdentity::Unreachable || folder.kind == FolderIdentity::Gone)
+        return usageError(
+            console,
+            QStringLiteral("нет папки «%1»: %2").arg(listing::shownName(line.options.folder), folder.reason));
     if (folder.kind != FolderIdentity::Folder)
-        return usageError(console, QStringLiteral("«%1» не папка").arg(line.options.folder));
+        return usageError(console,
+                          QStringLiteral("«%1» не папка").arg(listing::shownName(line.options.folder)));
 
     platform::SystemClock systemClock;
     std::optional<SourceDateClock> sourceDate;
@@ -72,9 +74,8 @@ int main(int argc, char *argv[])
     if (!epoch.isEmpty()) {
         QDate day;
         if (!SourceDateClock::read(epoch, day))
-            return usageError(
-                console,
-                QStringLiteral("SOURCE_DATE_EPOCH «%1» не число секунд").arg(QString::fromUtf8(epoch)));
+            return usageError(console, QStringLiteral("SOURCE_DATE_EPOCH «%1» не число секунд")
+                                           .arg(listing::shownName(QByteArrayView(epoch))));
         sourceDate.emplace(day);
     }
 

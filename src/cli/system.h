@@ -8,8 +8,9 @@
 // What orvanta-page needs of the system it runs on; each system has a source file of its own.
 namespace cli {
 
-// The program's arguments after its name, as texts. False, with the bytes of the first one at fault,
-// when an argument has no text: a name that is not UTF-8 could name no file again.
+// The program's arguments after its name, as texts, each with a leading U+FEFF kept. False, with the
+// bytes of the first one at fault, when an argument has no text: a name that is not UTF-8 could name no
+// file again.
 bool programArguments(int argc, char *argv[], QStringList &arguments, QByteArray &badArgument);
 
 // Whether standard error is a terminal, where a progress line can be redrawn in place.
@@ -17,5 +18,14 @@ bool standardErrorIsTerminal();
 
 // Standard output takes bytes as they are, so a page written there keeps its CR LF line ends.
 void binaryStandardOutput();
+
+// The open descriptor that --output names, or -1 for a file: "-" is standard output everywhere; on
+// Unix /dev/stdout and /dev/stderr are standard output and error, and /dev/fd/N is descriptor N. The
+// page goes out into it as it is, since these names are links that the store would replace.
+int outputDescriptor(const QString &output);
+
+// How many more files the process may open now (its limit of descriptors, ulimit -n, less those it has
+// open), counted up to enough at most; enough where the system sets no such limit.
+int freeDescriptors(int enough);
 
 } // namespace cli

@@ -7,9 +7,6 @@
 
 namespace listing {
 
-// A name's bytes for a message: valid UTF-8 as its text, every other byte as \xHH.
-QString readableName(const QByteArray &bytes);
-
 // What the user is told of the files of a folder that are left out because their names are not
 // valid UTF-8: the folder, the first ten names and how many more.
 QString leftOutMessage(const QString &folder, const QList<QByteArray> &names);

@@ -26,14 +26,14 @@ bool isDeviceName(const QString &stem)
 
 } // namespace
 
-QString forbiddenFileNameReason(const QString &fileName)
+QString forbiddenFileNameReason(const QString &fileName, const QString &shownFileName)
 {
     for (const QChar c : fileName) {
         if (forbiddenCharacters.contains(c))
             return QStringLiteral(
                        "Имя файла «%1» недопустимо: Windows не разрешает знак «%2» в именах файлов. "
                        "Страница не записана.")
-                .arg(fileName, c);
+                .arg(shownFileName, c);
         if (c.unicode() < 0x20)
             return QStringLiteral("Имя файла недопустимо: Windows не разрешает управляющие знаки (код %1) в "
                                   "именах файлов. Страница не записана.")
@@ -48,7 +48,7 @@ QString forbiddenFileNameReason(const QString &fileName)
     if (isDeviceName(stem.left(end)))
         return QStringLiteral(
                    "Имя файла «%1» недопустимо: в Windows «%2» — имя устройства. Страница не записана.")
-            .arg(fileName, stem.left(end).toUpper());
+            .arg(shownFileName, stem.left(end).toUpper());
     return QString();
 }
 

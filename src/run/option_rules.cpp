@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "run/option_rules.h"
 
+#include "listing/shown_name.h"
 #include "page/file_types.h"
 #include "platform/file_name_check.h"
 #include "platform/path_separator.h"
@@ -45,14 +46,14 @@ void chooseFileType(PageOptions &options, FileType type)
 
 QString fileNameRefusal(const QString &fileName)
 {
+    const QString shown = listing::shownName(fileName);
     if (fileName == QLatin1String(".") || fileName == QLatin1String(".."))
-        return QStringLiteral("Имя файла «%1» не годится: так называется папка, а не страница.")
-            .arg(fileName);
+        return QStringLiteral("Имя файла «%1» не годится: так называется папка, а не страница.").arg(shown);
     for (const QChar character : fileName) {
         if (platform::isPathSeparator(character)) {
             return QStringLiteral("Имя файла «%1» содержит знак «%2»: страница пишется только в выбранную "
                                   "папку. Уберите этот знак из имени.")
-                .arg(fileName, QString(character));
+                .arg(shown, QString(character));
         }
         // The system's calls end a name at its first null character, so the page would get another
         // name than the one shown.
@@ -61,7 +62,7 @@ QString fileNameRefusal(const QString &fileName)
                 "Имя файла содержит нулевой знак: такого имени не бывает. Уберите этот знак "
                 "из имени.");
     }
-    return platform::forbiddenFileNameReason(fileName);
+    return platform::forbiddenFileNameReason(fileName, shown);
 }
 
 } // namespace run

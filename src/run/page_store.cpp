@@ -5,6 +5,7 @@
 #include "page/page_writer.h"
 #include "page/written_by_orvanta.h"
 #include "platform/atomic_page_file.h"
+#include "platform/running_stores.h"
 #include "run/page_plan.h"
 #include "run/page_text_pipe.h"
 
@@ -26,6 +27,8 @@ QString writePage(QIODevice &device, const PageJob &job)
 
 StoreOutcome FilePageStore::store(const PageJob &job)
 {
+    // The program's end waits for it, so a page is never cut off halfway by the window closing.
+    const platform::RunningStore running;
     PageTextPipe text(job);
     // A temporary file that an earlier run left is removed only when it begins with our page head.
     const QString failure = platform::storeFileAtomically(

@@ -8,44 +8,11 @@
 #include <QEventLoop>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 
 namespace run {
 
 namespace {
-
-// The stores running, in every thread.
-struct Stores
-{
-    std::mutex mutex;
-    std::condition_variable ended;
-    int running = 0;
-};
-
-Stores &stores()
-{
-    static Stores all;
-    return all;
-}
-
-StoreOutcome countedStore(PageStore &store, const PageJob &job)
-{
-    Stores &all = stores();
-    {
-        const std::lock_guard<std::mutex> lock(all.mutex);
-        ++all.running;
-    }
-    StoreOutcome outcome = store.store(job);
-    {
-        const std::lock_guard<std::mutex> lock(all.mutex);
-        --all.running;
-    }
-    all.ended.notify_all();
-    return outcome;
-}
 
 // What became of a work run aside: its result, unless the program was asked to quit before it ended
 // and it was not waited for.
@@ -108,7 +75,7 @@ RunWorker::LookedUp RunWorker::lookUpAndStore(PagePlan &plan, std::shared_ptr<Fo
             Step step;
             int looking = LookingUp;
             if (storesAtOnce(plan) && phase->compare_exchange_strong(looking, Storing))
-                step.stored = countedStore(store, plan.job);
+                step.stored = store.store(plan.job);
             step.plan = std::move(plan);
             return step;
         },
@@ -128,29 +95,10 @@ RunWorker::LookedUp RunWorker::lookUpAndStore(PagePlan &plan, std::shared_ptr<Fo
 StoreOutcome RunWorker::store(PageStore &store, const PageJob &job, bool *quitting)
 {
     Aside<StoreOutcome> stored =
-        aside<StoreOutcome>([&store, &job] { return countedStore(store, job); }, [] { return true; });
+        aside<StoreOutcome>([&store, &job] { return store.store(job); }, [] { return true; });
     if (quitting)
         *quitting = stored.quitting;
     return *stored.result;
-}
-
-int RunWorker::storesInProgress()
-{
-    Stores &all = stores();
-    const std::lock_guard<std::mutex> lock(all.mutex);
-    return all.running;
-}
-
-bool RunWorker::waitForStores(int msecs)
-{
-    Stores &all = stores();
-    std::unique_lock<std::mutex> lock(all.mutex);
-    const auto none = [&all] { return all.running == 0; };
-    if (msecs < 0) {
-        all.ended.wait(lock, none);
-        return true;
-    }
-    return all.ended.wait_for(lock, std::chrono::milliseconds(msecs), none);
 }
 
 } // namespace run

@@ -17,8 +17,7 @@ struct PagePlan;
 // own (a window goes on painting, its timers tick), and each call returns once its step is done, so the
 // run reads as one sequence of steps. Should the program be asked to quit meanwhile, that loop ends:
 // look-ups are then left to end alone and nothing is stored, but a store under way is waited for,
-// since a page store once started always finishes. storesInProgress() tells a program that is ending
-// of a store still going, on whatever thread.
+// since a page store once started always finishes.
 class RunWorker
 {
 public:
@@ -37,11 +36,6 @@ public:
     // Stores the job through the store. quitting, where given, tells whether the program was asked to
     // quit while the store went on.
     static StoreOutcome store(PageStore &store, const PageJob &job, bool *quitting = nullptr);
-
-    // How many page stores run now, and a wait up to msecs (without limit when negative) until none
-    // does; false when one still runs then.
-    static int storesInProgress();
-    static bool waitForStores(int msecs = -1);
 };
 
 } // namespace run

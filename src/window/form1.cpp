@@ -2,6 +2,7 @@
 #include "window/form1.h"
 
 #include "build_config.h"
+#include "listing/shown_name.h"
 #include "page/file_types.h"
 #include "page/page_option_fields.h"
 #include "page/page_options.h"
@@ -271,7 +272,7 @@ void Form1::createPage()
         m_services.messageBoxes.warning(
             QString::fromLatin1(build::programTitle),
             QStringLiteral("Папка «%1» ещё читается. Подождите, пока список файлов заполнится.")
-                .arg(QDir::toNativeSeparators(files.folder())));
+                .arg(listing::shownName(QDir::toNativeSeparators(files.folder()))));
         return;
     }
     PageOptions options = pageOptions();

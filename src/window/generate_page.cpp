@@ -2,6 +2,7 @@
 #include "window/generate_page.h"
 
 #include "build_config.h"
+#include "listing/shown_name.h"
 #include "page/page_options.h"
 #include "platform/clock.h"
 #include "platform/long_date.h"
@@ -114,7 +115,8 @@ bool GeneratePage(PageOptions &options, PageRunWindow &window, const PageRunServ
     }
 
     window.refreshList();
-    boxes.information(options.fileName + QStringLiteral(".html"), QStringLiteral("Документ готов!"));
+    boxes.information(listing::shownName(QString(options.fileName + QStringLiteral(".html"))),
+                      QStringLiteral("Документ готов!"));
     if (options.openWhenDone)
         services.shell.open(target);
     return true;

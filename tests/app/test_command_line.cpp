@@ -74,8 +74,10 @@ void TestCommandLine::versionNamesTheProgram()
 
 void TestCommandLine::helpNamesEveryOption()
 {
-    const QString help = app::CommandLine::helpText();
+    const QString help = app::CommandLine::helpText(QStringLiteral("c:\\"));
     QVERIFY(help.startsWith(QStringLiteral("Использование: orvanta [ПАПКА]\n")));
+    QVERIFY2(help.contains(QStringLiteral("без неё — на корневой папке «c:\\»")),
+             "the start folder it was given");
     for (const char *option : {"-h, --help", "-v, --version"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }

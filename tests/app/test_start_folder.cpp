@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
-// The folder the lists start on, for each form FOLDER may take, and the warning when it cannot be used.
+// The folder the lists start on, for each form FOLDER may take, and the warning when it cannot be used:
+// an address of another kind at once, a folder that is not there once the file system was asked.
 #include "app/start_folder.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ void TestStartFolder::initTestCase()
     QVERIFY(m_dir.isValid());
     m_photos = m_dir.filePath(QStringLiteral("Мои фото 100%"));
     QVERIFY(QDir().mkpath(m_photos + QStringLiteral("/2024")));
+    for (const char *name : {"2024:лето", "photos:old", "photos"})
+        QVERIFY(QDir(m_dir.path()).mkdir(QString::fromUtf8(name)));
     QFile file(m_dir.filePath(QStringLiteral("list.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(QFile::link(m_photos, m_dir.filePath(QStringLiteral("link"))));
@@ -57,7 +60,10 @@ void TestStartFolder::findsTheFolder_data()
     const QString list = m_dir.filePath(QStringLiteral("list.txt"));
     const QString missing = m_dir.filePath(QStringLiteral("missing"));
     const auto notFound = [](const QString &path) {
-        return QStringLiteral("Папка «%1» не найдена. Открыта папка «/».").arg(path);
+        return QStringLiteral("Папка «%1» не найдена.").arg(path);
+    };
+    const auto notAFolder = [](const QString &address) {
+        return QStringLiteral("Адрес «%1» не указывает на папку. Открыта папка «/».").arg(address);
     };
 
     QTest::newRow("none") << QString() << fallback << QString();
@@ -76,18 +82,36 @@ void TestStartFolder::findsTheFolder_data()
         << QStringLiteral("file://localhost") + QUrl::fromLocalFile(m_photos).path(QUrl::FullyEncoded)
         << m_photos << QString();
     QTest::newRow("FILE URL in capitals") << QStringLiteral("FILE://") + m_photos << m_photos << QString();
-    QTest::newRow("missing") << missing << fallback << notFound(missing);
-    QTest::newRow("missing, relative") << QStringLiteral("missing") << fallback << notFound(missing);
-    QTest::newRow("a file") << list << fallback
-                            << QStringLiteral("«%1» — не папка. Открыта папка «/».").arg(list);
+    QTest::newRow("a name with a colon")
+        << QStringLiteral("2024:лето") << dir + QStringLiteral("/2024:лето") << QString();
+    QTest::newRow("a name that begins as a scheme")
+        << QStringLiteral("photos:old") << dir + QStringLiteral("/photos:old") << QString();
+    // The lists go to the nearest folder above one that is not there on their own.
+    QTest::newRow("missing") << missing << missing << notFound(missing);
+    QTest::newRow("missing, relative") << QStringLiteral("missing") << missing << notFound(missing);
+    QTest::newRow("a file") << list << list << QStringLiteral("«%1» — не папка.").arg(list);
+    QTest::newRow("missing, named with a control character")
+        << missing + QStringLiteral("\033[2J") << missing + QStringLiteral("\033[2J")
+        << notFound(QStringLiteral("'%1'$'\\033''[2J'").arg(missing));
     QTest::newRow("file URL of a missing folder")
-        << QUrl::fromLocalFile(missing).toString() << fallback << notFound(missing);
-    QTest::newRow("file URL on another host")
-        << QStringLiteral("file://server/share") << fallback
-        << QStringLiteral("Адрес «file://server/share» не указывает на папку. Открыта папка «/».");
-    QTest::newRow("web address, taken as a path")
-        << QStringLiteral("https://kelvane.example/") << fallback
-        << notFound(m_dir.filePath(QStringLiteral("https:/kelvane.example")));
+        << QUrl::fromLocalFile(missing).toString() << missing << notFound(missing);
+    QTest::newRow("file URL on another host") << QStringLiteral("file://server/share") << fallback
+                                              << notAFolder(QStringLiteral("file://server/share"));
+    QTest::newRow("file: alone") << QStringLiteral("file:") << fallback
+                                 << notAFolder(QStringLiteral("file:"));
+    QTest::newRow("file URL without a path")
+        << QStringLiteral("file://") << fallback << notAFolder(QStringLiteral("file://"));
+    QTest::newRow("file URL of a relative path")
+        << QStringLiteral("file:photos") << fallback << notAFolder(QStringLiteral("file:photos"));
+    QTest::newRow("web address") << QStringLiteral("http://example.com/") << fallback
+                                 << notAFolder(QStringLiteral("http://example.com/"));
+    QTest::newRow("web address with a path that is here")
+        << QStringLiteral("https://") + m_photos << fallback
+        << notAFolder(QStringLiteral("https://") + m_photos);
+    QTest::newRow("address of another scheme") << QStringLiteral("sftp://host/photos") << fallback
+                                               << notAFolder(QStringLiteral("sftp://host/photos"));
+    QTest::newRow("address with a control character")
+        << QStringLiteral("http://x/\a") << fallback << notAFolder(QStringLiteral("'http://x/'$'\\a'"));
 }
 
 void TestStartFolder::findsTheFolder()
@@ -98,7 +122,9 @@ void TestStartFolder::findsTheFolder()
 
     const StartFolder start = startFolder(folder, fallback);
     QCOMPARE(start.path, path);
-    QCOMPARE(start.warning, warning);
+    // The window asks the file system only for a FOLDER taken by its text.
+    const bool asked = !folder.isEmpty() && start.warning.isEmpty();
+    QCOMPARE(asked ? startFolderWarning(start.path) : start.warning, warning);
 }
 
 QTEST_GUILESS_MAIN(TestStartFolder)

@@ -2,6 +2,7 @@
 // Bad command lines: each gets its message on standard error, exit code 2 and a pointer to --help, and
 // nothing is written. Bad input that is not a usage error gets a clear message and no half page.
 #include "cli_process.h"
+#include "support/write_file.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,9 +30,7 @@ private:
 
 void TestCliErrors::writeFile(const QString &name, const QByteArray &bytes)
 {
-    QFile file(path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(::writeFile(path(name), bytes));
 }
 
 void TestCliErrors::initTestCase()

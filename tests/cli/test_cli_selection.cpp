@@ -10,6 +10,9 @@
 #include "support/test_folder.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -44,9 +47,12 @@ private slots:
     void printedOptionsGiveTheSamePage();
     void dateLine_data();
     void dateLine();
+    void argumentsKeepALeadingMark_data();
+    void argumentsKeepALeadingMark();
 
 private:
     TestFolder m_folder;
+    TestFolder m_others; // a picture and a record, beside the folder of the page
 };
 
 void TestCliSelection::initTestCase()
@@ -210,6 +216,55 @@ void TestCliSelection::dateLine()
     QByteArray expected = "<p align=\"center\"><b><font size=\"3\">";
     platform::appendWindows1251(line, expected);
     QVERIFY2(run.out.contains(QByteArray(expected + "</font></b></p>\r\n")), run.out.constData());
+}
+
+void TestCliSelection::argumentsKeepALeadingMark_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QJsonValue>("value");
+
+    const QString mark(QChar(0xFEFF));
+    const QString folder = m_folder.path();
+    const QString picture = m_others.createFile(mark + QStringLiteral("sky.jpg"));
+    // As an editor writes it: the mark as its bytes, not as an escape.
+    const QString record =
+        m_others.createFile(QStringLiteral("record.json"), "{\"pageTitle\": \"\xEF\xBB\xBFT2\"}");
+    QTest::newRow("page title") << QStringList{QStringLiteral("--page-title"), mark + QStringLiteral("T2"),
+                                               folder}
+                                << QStringLiteral("pageTitle") << QJsonValue(mark + QStringLiteral("T2"));
+    QTest::newRow("page title after =")
+        << QStringList{QStringLiteral("--page-title=") + mark + QStringLiteral("T2"), folder}
+        << QStringLiteral("pageTitle") << QJsonValue(mark + QStringLiteral("T2"));
+    QTest::newRow("page name") << QStringList{QStringLiteral("--file-name"), mark + QStringLiteral("index"),
+                                              folder}
+                               << QStringLiteral("fileName") << QJsonValue(mark + QStringLiteral("index"));
+    QTest::newRow("folder") << QStringList{mark + QStringLiteral("Album")} << QStringLiteral("folder")
+                            << QJsonValue(mark + QStringLiteral("Album"));
+    QTest::newRow("file name") << QStringList{folder, mark + QStringLiteral("photo.gif")}
+                               << QStringLiteral("selectedEntries")
+                               << QJsonValue(
+                                      QJsonArray::fromStringList({mark + QStringLiteral("photo.gif")}));
+    QTest::newRow("background picture")
+        << QStringList{QStringLiteral("--background-image"), picture, folder}
+        << QStringLiteral("backgroundImageName") << QJsonValue(mark + QStringLiteral("sky.jpg"));
+    QTest::newRow("text of a record")
+        << QStringList{QStringLiteral("--options"), record, folder} << QStringLiteral("pageTitle")
+        << QJsonValue(mark + QStringLiteral("T2"));
+}
+
+// A text, a name or a path given on the command line or in a record keeps a U+FEFF at its start, as a name
+// on disk does; the record printed holds it too.
+void TestCliSelection::argumentsKeepALeadingMark()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, field);
+    QFETCH(QJsonValue, value);
+
+    const CliRun run = runCli(QStringList{QStringLiteral("--print-options")} + arguments);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QJsonObject record = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(record.value(field), value);
 }
 
 QTEST_GUILESS_MAIN(TestCliSelection)

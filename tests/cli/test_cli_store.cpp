@@ -2,30 +2,31 @@
 // How orvanta-page stores its page, as a process: the user's files under names like its temporary ones
 // stay in the page's folder and in the --output folder; a run interrupted or killed in the middle of a
 // store leaves no temporary file, with or without unnamed files; a file size limit is a write error,
-// not the end of the process.
+// not the end of the process. --output that names an open descriptor writes into it, and one that names a
+// link or a special file is refused.
 #include "cli_process.h"
 #include "support/earlier_orvanta_page.h"
 #include "support/system_call_filters.h"
+#include "support/write_file.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
 // Stands for the child's failure to set itself up, which the test tells from the program's own codes.
 constexpr int setupFailed = 97;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 bool makeOld(const QString &path, int hours)
 {
@@ -55,6 +56,10 @@ private slots:
     void interruptedRunLeavesNoTemporary();
     void fileSizeLimitIsAWriteError_data();
     void fileSizeLimitIsAWriteError();
+    void outputIntoADescriptor_data();
+    void outputIntoADescriptor();
+    void outputRefusesLinksAndSpecialFiles_data();
+    void outputRefusesLinksAndSpecialFiles();
 };
 
 void TestCliStore::usersFilesStay_data()
@@ -212,6 +217,114 @@ void TestCliStore::fileSizeLimitIsAWriteError()
     QFile stored(page);
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), old);
+}
+
+void TestCliStore::outputIntoADescriptor_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("into"); // "out", "err" or "file"
+
+    QTest::newRow("-") << QStringLiteral("-") << QStringLiteral("out");
+    QTest::newRow("/dev/stdout") << QStringLiteral("/dev/stdout") << QStringLiteral("out");
+    QTest::newRow("/dev/stderr") << QStringLiteral("/dev/stderr") << QStringLiteral("err");
+    QTest::newRow("/dev/fd/1") << QStringLiteral("/dev/fd/1") << QStringLiteral("out");
+    QTest::newRow("/dev/fd/5, open on a file") << QStringLiteral("/dev/fd/5") << QStringLiteral("file");
+}
+
+// The names of open descriptors are links, which a store would replace by a file: root replaced the
+// system's /dev/stdout so. The page goes into the descriptor instead, with --force too. The program runs
+// with a /dev of its own (a tmpfs in a mount namespace of its own, holding the usual links), so that it
+// could harm no link of the machine's even if it replaced one.
+void TestCliStore::outputIntoADescriptor()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, into);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("a.jpg")), "x"));
+    const QString file = folder.filePath(QStringLiteral("descriptor.html"));
+    const QByteArray filePath = QFile::encodeName(file);
+    constexpr int ownDescriptor = 5;
+
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment());
+    process.setChildProcessModifier([&filePath] {
+        const int opened = ::open(filePath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (opened < 0 || ::dup2(opened, ownDescriptor) != ownDescriptor || ::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/dev", "tmpfs", 0, "size=64k") != 0 ||
+            ::symlink("/proc/self/fd", "/dev/fd") != 0 || ::symlink("/proc/self/fd/1", "/dev/stdout") != 0 ||
+            ::symlink("/proc/self/fd/2", "/dev/stderr") != 0 ||
+            ::mknod("/dev/null", S_IFCHR | 0666, makedev(1, 3)) != 0)
+            ::_exit(setupFailed);
+    });
+    process.start(cliProgram(),
+                  {QStringLiteral("--force"), QStringLiteral("--output"), output, folder.path()});
+    QVERIFY(process.waitForFinished(60000));
+    if (process.exitCode() == setupFailed)
+        QSKIP("no /dev of its own for the program: that needs root");
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, err.constData());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray inFile = written.readAll();
+    const QByteArray page = into == QLatin1String("out") ? out : into == QLatin1String("err") ? err : inFile;
+    QVERIFY2(page.startsWith("<html>\r\n") && page.endsWith("</html>\r\n"),
+             QByteArray(out + err + inFile).constData());
+    QVERIFY(page.contains("src=\"a.jpg\""));
+    QCOMPARE(out.size() + err.size() + inFile.size(), page.size());
+}
+
+void TestCliStore::outputRefusesLinksAndSpecialFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("what");
+
+    const QString link = QStringLiteral("символьная ссылка");
+    QTest::newRow("a link to a file") << QStringLiteral("link") << link;
+    QTest::newRow("a link to nothing") << QStringLiteral("dangling") << link;
+    QTest::newRow("the link of a descriptor") << QStringLiteral("/proc/self/fd/1") << link;
+    QTest::newRow("a pipe") << QStringLiteral("fifo") << QStringLiteral("именованный канал");
+    QTest::newRow("a device") << QStringLiteral("/dev/null") << QStringLiteral("файл устройства");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("папка");
+}
+
+// --output names a link or a special file: refused with what it is, --force or not, and nothing is
+// written, neither the name nor what a link points to.
+void TestCliStore::outputRefusesLinksAndSpecialFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, what);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("a.jpg")), "x"));
+    const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+    QVERIFY(writeFile(notes, "mine\n"));
+    QVERIFY(QFile::link(notes, folder.filePath(QStringLiteral("link"))));
+    QVERIFY(
+        QFile::link(folder.filePath(QStringLiteral("nowhere")), folder.filePath(QStringLiteral("dangling"))));
+    QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo"))).constData(), 0644) == 0);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    const QString output = name.startsWith(QLatin1Char('/')) ? name : folder.filePath(name);
+
+    for (const bool force : {false, true}) {
+        const QStringList before = treeContents(folder.path());
+        QStringList arguments = {QStringLiteral("--output"), output, folder.path()};
+        if (force)
+            arguments.prepend(QStringLiteral("--force"));
+        const CliRun run = runCli(arguments);
+        QVERIFY2(!run.crashed && run.exitCode == 1, qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("Не удалось сохранить страницу «%1».").arg(output)) &&
+                     run.err.contains(what),
+                 qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(treeContents(folder.path()), before);
+        QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("link"))).symLinkTarget(), notes);
+        QFile kept(notes);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("mine\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliStore)

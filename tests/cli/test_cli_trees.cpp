@@ -142,8 +142,8 @@ void TestCliTrees::pagesOfATree()
     QStringList expected = {
         QStringLiteral("В папке «%1» есть файлы, имена которых не в кодировке UTF-8")
             .arg(path(QString()).chopped(1)),
-        QStringLiteral(":\n«h\\xFF.jpg»\n"),
-        QStringLiteral("папка «%1bad\\xFF» пропущена: её имя не в кодировке UTF-8").arg(top),
+        QStringLiteral(":\n«'h'$'\\377''.jpg'»\n"),
+        QStringLiteral("папка «'%1bad'$'\\377'» пропущена: её имя не в кодировке UTF-8").arg(top),
         QStringLiteral(
             "Файл «%1» уже существует и создан не программой Orvanta. Заменить его? Нет: заменить его "
             "можно с --force.")

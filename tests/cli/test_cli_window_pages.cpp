@@ -240,7 +240,7 @@ void TestCliWindowPages::samePage()
     QVERIFY2(window.startsWith("<html>"), window.left(200).constData());
     QVERIFY2(cli == window, qPrintable(firstDifference(cli, window)));
     // The one message is the folder's name that is not UTF-8, as the window tells it in a box.
-    QVERIFY2(errors.contains(QStringLiteral("«bad\\xFF.jpg»")), qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("«'bad'$'\\377''.jpg'»")), qPrintable(errors));
 }
 
 QTEST_MAIN(TestCliWindowPages)

@@ -158,7 +158,7 @@ void TestBrowsingFaults::namesNotInUtf8AreToldOnce()
     QVERIFY2(text.startsWith(QStringLiteral("В папке «%1» есть файлы, имена которых не в кодировке UTF-8.")
                                  .arg(folder.path())),
              qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("«bad\\xFF.jpg»")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("«'bad'$'\\377''.jpg'»")), qPrintable(text));
     // Ten names at most, then how many more.
     QCOMPARE(text.count(QStringLiteral("\n«")), 10);
     QVERIFY2(text.endsWith(QStringLiteral("\nи ещё 3.")), qPrintable(text));
@@ -192,8 +192,8 @@ void TestBrowsingFaults::folderNamesNotInUtf8AreToldOnce()
         box.text.startsWith(QStringLiteral("В папке «%1» есть папки, имена которых не в кодировке UTF-8.")
                                 .arg(folder.path())),
         qPrintable(box.text));
-    QVERIFY2(box.text.contains(QStringLiteral("«bad\\xFF»")), qPrintable(box.text));
-    QVERIFY2(box.text.contains(QStringLiteral("«\\xE9t\\xE9»")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("«'bad'$'\\377'»")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("«''$'\\351''t'$'\\351'»")), qPrintable(box.text));
 
     // The same folder read again says nothing more; opened anew, it says it again.
     lists.folderList.setPath(folder.path());

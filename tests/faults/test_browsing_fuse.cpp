@@ -3,25 +3,33 @@
 // The window beside a real mounted file system that stops answering (held_fs, on FUSE): the drive
 // list, a folder that links into the mount and the mount itself are all asked on threads of their own,
 // so a timer on the window's thread keeps ticking, the user can go elsewhere, and the window closes at
-// once. The mount lives in a mount namespace of this test's own, so nothing else on the machine sees
+// once. The real program started on a folder of the mount shows its window at once and ends when it is
+// closed. The mount lives in a mount namespace of this test's own, so nothing else on the machine sees
 // it. Where FUSE or a namespace of its own is not to be had, the test is skipped with the reason.
 #include "faults/gap_ticker.h"
+#include "page/entry_names.h"
 #include "platform/system_drives.h"
+#include "run/folder_lookups.h"
 #include "support/controls_of.h"
 #include "support/fake_colour_dialog.h"
 #include "support/fake_file_dialog.h"
 #include "support/fake_message_boxes.h"
+#include "support/fake_page_store.h"
 #include "support/fake_shell.h"
 #include "support/fixed_clock.h"
+#include "support/recording_window.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
+#include "window/browsing/reading_row.h"
 #include "window/form1.h"
+#include "window/generate_page.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -29,7 +37,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -78,31 +88,23 @@ class TestBrowsingFuse : public QObject
 
 private slots:
     void stuckMountStopsNothing();
-    void processEndsWhileTheMountHolds();
+    void runAsksTheMountNothingButThroughItsServices();
+    void programShownAndEndedWhileTheMountHolds();
 };
 
 namespace {
 
-// The program's own way out, in a process of its own: the window opens the folder, which holds, and
-// closes; main returns. Started by processEndsWhileTheMountHolds.
-int exitWhileHeld(const QString &folder)
+// Whether the process's main thread has ended: it is gone, or a zombie that the kernel keeps until its
+// threads still held in the file system end.
+bool mainThreadEnded(qint64 pid)
 {
-    FakeMessageBoxes boxes;
-    FakeShell shell;
-    FakeFileDialog fileDialog;
-    FakeColourDialog colourDialog;
-    FixedClock clock;
-    auto window = std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog,
-                                                         std::make_shared<platform::SystemDrives>(), clock},
-                                          folder);
-    window->show();
-    QTimer::singleShot(200, window.get(), &QWidget::close);
-    const int status = QApplication::exec();
-    window.reset();
-    // Told before main returns; the threads still held are ended with the process.
-    std::printf("closed\n");
-    std::fflush(stdout);
-    return status;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    // The state follows the program's name in parentheses, which may hold anything.
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || close + 2 >= line.size() || line.at(close + 2) == 'Z' || line.at(close + 2) == 'X';
 }
 
 } // namespace
@@ -186,10 +188,22 @@ void TestBrowsingFuse::stuckMountStopsNothing()
     QTest::qWait(20);
 }
 
-// A read still held when the window closes is not waited for: the window goes and main returns while
-// the mount still holds its requests. (Threads that wait inside a request the file system has already
-// taken cannot be ended by anyone until it answers: the kernel keeps the rest of the process till then.)
-void TestBrowsingFuse::processEndsWhileTheMountHolds()
+namespace {
+
+// Look-ups that know their answers: nothing gone, nothing foreign.
+class KnownLookups : public run::FolderLookups
+{
+public:
+    run::EntryCheck checkEntries(const QString &, const EntryNames &) override { return {}; }
+    bool replacesForeignFile(const QString &) override { return false; }
+};
+
+} // namespace
+
+// The create button's run on a folder of the mount: besides its look-ups and its store, which wait for
+// the file system on their own, nothing of the run asks the mount anything, so with those answered
+// elsewhere the run ends though the mount holds every request.
+void TestBrowsingFuse::runAsksTheMountNothingButThroughItsServices()
 {
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
@@ -202,17 +216,77 @@ void TestBrowsingFuse::processEndsWhileTheMountHolds()
     QVERIFY2(share.waitForStarted(), qPrintable(share.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(told.contains("mounted\n"), 10000);
 
-    QProcess program;
-    QByteArray said;
-    connect(&program, &QProcess::readyReadStandardOutput, this,
-            [&] { said += program.readAllStandardOutput(); });
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--exit-while-held"), mountFolder + QStringLiteral("/photos")});
-    QVERIFY(program.waitForStarted());
-    QTRY_VERIFY(told.contains("held\n"));
-    QTRY_VERIFY2_WITH_TIMEOUT(said.contains("closed\n"), "the window waited for the mount", 10000);
+    const QString photos = mountFolder + QStringLiteral("/photos");
+    RecordingWindow window(photos, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+    const auto lookups = std::make_shared<KnownLookups>();
+    FakePageStore store;
+    PageOptions options;
+    options.insertDate = true;
+    const PageRunServices services{window.boxes(), window.fakeShell(), window.fixedClock(), lookups, store};
+    std::packaged_task<bool()> run([&] { return GeneratePage(options, window, services); });
+    std::future<bool> stored = run.get_future();
+    std::thread runner(std::move(run));
+    // A hang is the fault: the share lets the run go then, and the test fails.
+    const bool ended = stored.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    share.write("release\n");
+    share.closeWriteChannel();
+    share.waitForBytesWritten(10000);
+    runner.join();
+    QVERIFY(share.waitForFinished(10000));
+    QVERIFY2(ended, "the run waited for the mount");
+    QVERIFY(stored.get());
+    QCOMPARE(store.jobs().size(), 1);
+    QCOMPARE(store.jobs().first().entries.toStringList(),
+             (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+}
 
+// orvanta on a folder of the mount, as the user starts it: the window is there at once, its lists reading,
+// though the mount holds every question; closed, the program ends while the mount still holds. (Threads
+// that wait inside a request the file system has already taken cannot be ended by anyone until it
+// answers: the kernel keeps them till then, but the program is gone.)
+void TestBrowsingFuse::programShownAndEndedWhileTheMountHolds()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString mountFolder = temporary.filePath(QStringLiteral("share"));
+    QVERIFY(QDir().mkpath(mountFolder));
+    QProcess share;
+    QByteArray told;
+    connect(&share, &QProcess::readyReadStandardOutput, this, [&] { told += share.readAllStandardOutput(); });
+    share.start(QStringLiteral(HELD_FS), {mountFolder});
+    QVERIFY2(share.waitForStarted(), qPrintable(share.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(told.contains("mounted\n"), 10000);
+
+    const QString report = temporary.filePath(QStringLiteral("report.txt"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(WINDOW_PROBE_DIR));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                       QStringLiteral("orvantawindowprobe:shown@") + report);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    const QString photos = mountFolder + QStringLiteral("/photos");
+    program.start(QStringLiteral(ORVANTA), {photos});
+    QVERIFY(program.waitForStarted());
+    // On a failure below too, the share answers and both programs end.
+    auto letGo = qScopeGuard([&] {
+        share.write("release\n");
+        share.closeWriteChannel();
+        share.waitForFinished(10000);
+        program.waitForFinished(10000);
+    });
+    QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(report), "no window while the mount held", 20000);
+    QFile shown(report);
+    QVERIFY(shown.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(shown.readAll()),
+             QStringLiteral("shown\nDir1=%1\nFile1=%2\n").arg(photos, readingRowText()));
+    // The window asks the mount whether the folder is there, and its lists read it.
+    QTRY_VERIFY(told.contains("held\n"));
+    QTRY_VERIFY2_WITH_TIMEOUT(mainThreadEnded(program.processId()), "the program waited for the mount",
+                              10000);
+
+    letGo.dismiss();
     share.write("release\n");
     share.closeWriteChannel();
     QVERIFY(share.waitForFinished(10000));
@@ -224,8 +298,6 @@ void TestBrowsingFuse::processEndsWhileTheMountHolds()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--exit-while-held") == 0)
-        return exitWhileHeld(QString::fromLocal8Bit(argv[2]));
     skipReason = ownMountNamespace();
     if (!skipReason.isEmpty()) {
         std::printf("SKIP: %s\n", qPrintable(skipReason));

@@ -12,6 +12,7 @@
 #include "support/root_cases.h"
 #include "support/test_folder.h"
 #include "support/vanishing_folder_window.h"
+#include "support/write_file.h"
 #include "window/generate_page.h"
 
 #include <QDir>
@@ -28,12 +29,6 @@ QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 enum class Fault

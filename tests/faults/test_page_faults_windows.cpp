@@ -8,6 +8,7 @@
 #include "support/earlier_orvanta_page.h"
 #include "support/recording_window.h"
 #include "support/vanishing_folder_window.h"
+#include "support/write_file.h"
 #include "window/generate_page.h"
 
 #include <QDir>
@@ -30,12 +31,6 @@ QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray readFile(const QString &path)

@@ -6,6 +6,7 @@
 #include "support/read_all.h"
 #include "support/recording_window.h"
 #include "support/test_folder.h"
+#include "support/write_file.h"
 #include "window/generate_page.h"
 
 #include <QDateTime>
@@ -20,12 +21,6 @@ QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace

@@ -78,7 +78,8 @@ void TestWindowFaults::namesNotInUtf8AreLeftOutWithAWarning()
     QCOMPARE(warned[0].title, QStringLiteral("Orvanta"));
     QVERIFY2(warned[0].text.startsWith(QStringLiteral("В папке «%1» есть файлы").arg(folder.path())),
              qPrintable(warned[0].text));
-    for (const char *name : {"«bad\\xFF\\xFE.jpg»", "«cp1251-\\xF4\\xEE\\xF2\\xEE.jpg»", "«cut\\xD0.jpg»"})
+    for (const char *name :
+         {"«'bad'$'\\377\\376''.jpg'»", "«'cp1251-'$'\\364\\356\\362\\356''.jpg'»", "«'cut'$'\\320''.jpg'»"})
         QVERIFY2(warned[0].text.contains(QString::fromUtf8(name)), qPrintable(warned[0].text));
 
     // The refresh after the run reads the folder again without warning once more.

@@ -11,7 +11,8 @@
 #include <QTest>
 
 // The expected pages are kept in the test data folder in windows-1251 with CR LF line ends; they carry
-// the default build settings and this fixed date text on their date lines.
+// a stand-in for the version on their generator line, the default credit link and this fixed date text
+// on their date lines.
 inline QString fixedLongDate()
 {
     return QStringLiteral("20 декабря 2026 г.");
@@ -32,7 +33,7 @@ inline QByteArray expectedPage(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     QByteArray bytes = file.readAll();
-    // The generator line carries the version the pages were written with; this build's takes its place.
+    // The generator line carries a stand-in for the version; this build's takes its place.
     const QByteArray generator = "<meta name=\"GENERATOR\" content=\"";
     const qsizetype line = bytes.indexOf(generator);
     const qsizetype end = line < 0 ? -1 : bytes.indexOf("\">", line);

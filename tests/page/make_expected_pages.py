@@ -9,9 +9,10 @@ tests/page/README.md for the diff driver that shows the pages as text):
 
     python3 tests/page/make_expected_pages.py
 
-The pages are written in windows-1251 with CR LF line ends. The version and the credit link are the
-build's defaults, read from the top CMakeLists.txt; the date lines carry the fixed date of
-expected_page.h (fixedLongDate), which the tests put in place of today's.
+The pages are written in windows-1251 with CR LF line ends. The generator line carries VERSION, a
+stand-in that the tests replace by the build's version, so that a new version changes no page here;
+the credit link is the build's default, read from the top CMakeLists.txt, and the date lines carry the
+fixed date of expected_page.h (fixedLongDate): the tests put the build's link and today's date in place.
 """
 
 import pathlib
@@ -21,16 +22,15 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATA = pathlib.Path(__file__).resolve().parent / "data"
 
 FIXED_LONG_DATE = "20 декабря 2026 г."
+VERSION = "@programVersion@"
 DEFAULT_TITLE = "Kelvane® Orvanta"
 THREE_ENTRIES = ["cat.jpg", "dog photo.gif", "фото.bmp"]
 
 
-def build_defaults():
-    """The version from project() and the default credit link, as the build header gets them."""
+def default_credit_link():
+    """The default credit link, as the build header gets it."""
     text = (ROOT / "CMakeLists.txt").read_text(encoding="utf-8")
-    version = re.search(r"project\(Orvanta VERSION (\d+\.\d+\.\d+)", text).group(1)
-    credit = re.search(r'set\(creditLinkAddress "([^"]*)" CACHE', text).group(1)
-    return version, credit
+    return re.search(r'set\(creditLinkAddress "([^"]*)" CACHE', text).group(1)
 
 
 def head(version, title, sound, open_alert):
@@ -274,7 +274,7 @@ PAGES = {
 
 
 def main():
-    version, credit = build_defaults()
+    version, credit = VERSION, default_credit_link()
     for name, options in PAGES.items():
         (DATA / f"{name}.html").write_bytes(page(version, credit, **options))
     print(f"wrote {len(PAGES)} pages into {DATA.relative_to(ROOT)}")

@@ -29,8 +29,7 @@ void TestWrittenByOrvanta::fromBytes_data()
 
     const QByteArray page = earlierOrvantaPage();
     QTest::newRow("a page of this version") << page << true;
-    QTest::newRow("a page of another version")
-        << QByteArray(page).replace("Orvanta v3.0.26", "Orvanta v1.2.3") << true;
+    QTest::newRow("a page of another version") << asWrittenByVersion(page, "1.2.3") << true;
     QTest::newRow("line ends changed to LF") << QByteArray(page).replace("\r\n", "\n") << true;
     QTest::newRow("the line indented")
         << QByteArray(page).replace("<meta name=\"GENERATOR\"", "  <meta name=\"GENERATOR\"") << true;
@@ -42,7 +41,10 @@ void TestWrittenByOrvanta::fromBytes_data()
         << false;
     QTest::newRow("the mark in UTF-8, not the page's code page")
         << QByteArray(page).replace("Kelvane\xae", "Kelvane\xc2\xae") << false;
-    QTest::newRow("the line cut short") << page.left(page.indexOf("v3.0.26") + 3) << false;
+    // Cut after the major version's dot, "Orvanta v3.".
+    const qsizetype mark = page.indexOf(thisVersionMark());
+    QVERIFY(mark > 0);
+    QTest::newRow("the line cut short") << page.left(mark + thisVersionMark().indexOf('.') + 1) << false;
     QTest::newRow("the words inside the user's text")
         << QByteArray("<p>see <meta name=\"GENERATOR\" content=\"Kelvane\xae Orvanta v3\"> here</p>\r\n")
         << false;

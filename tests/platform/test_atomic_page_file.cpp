@@ -9,6 +9,7 @@
 #include "platform/process_signals.h"
 #include "support/root_cases.h"
 #include "support/system_call_filters.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,12 +57,6 @@ platform::FileContent writing(const QByteArray &bytes)
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray readFile(const QString &path)

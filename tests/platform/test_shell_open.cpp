@@ -79,7 +79,7 @@ void TestShellOpen::addressOpensAsItself_data()
                                  << "https";
     QTest::newRow("plain http") << "http://kelvane.example/"
                                 << "http";
-    QTest::newRow("mail with subject") << "mailto:orvanta@kelvane.example?subject=Orvanta v3.0.26"
+    QTest::newRow("mail with subject") << "mailto:orvanta@kelvane.example?subject=Orvanta v1.2.3"
                                        << "mailto";
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
+#include "platform/running_stores.h"
 #include "run/page_plan.h"
 #include "run/page_store.h"
 #include "support/gate.h"
@@ -22,6 +23,8 @@ public:
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_jobs.append(job);
         }
+        // Held as a slow disk holds a store: the store is going on already.
+        const platform::RunningStore running;
         m_gate.pass();
         return FilePageStore::store(job);
     }

@@ -2,15 +2,18 @@
 #pragma once
 
 // Filters of system calls (seccomp) for a process that a test starts, Linux only: one that makes the
-// process a system without unnamed files, and one that holds it in a system call (an fsync, an
-// ftruncate), in the middle of a store, until the test lets it go or ends it. Each lasts for the life of the
+// process a system without unnamed files, and one that hands every call of a system call (an fsync, an
+// openat) to the test, which holds it there, in the middle of a store, until it lets it go, fails it or
+// ends the process. Each lasts for the life of the
 // process and is kept across exec, so a test installs it in a child before the child starts the program. The
 // child side makes system calls only, as a child of a threaded process must.
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
@@ -137,9 +140,55 @@ public:
         }
     }
 
+    // The next call the child makes, waited for up to milliseconds; false when none came. The child
+    // waits in it until the call is let go or failed.
+    bool receive(seccomp_notif &call, int milliseconds)
+    {
+        pollfd ready = {m_listener, POLLIN, 0};
+        if (::poll(&ready, 1, milliseconds) != 1 || (ready.revents & POLLIN) == 0)
+            return false;
+        call = {};
+        return ::ioctl(m_listener, SECCOMP_IOCTL_NOTIF_RECV, &call) == 0;
+    }
+
+    // Lets a call received go on as the system makes it, or makes it fail with error.
+    bool letGo(const seccomp_notif &call) { return respond(call, 0); }
+    bool fail(const seccomp_notif &call, int error) { return respond(call, error); }
+
 private:
+    bool respond(const seccomp_notif &call, int error)
+    {
+        seccomp_notif_resp response = {};
+        response.id = call.id;
+        response.error = -error;
+        response.flags = error == 0 ? SECCOMP_USER_NOTIF_FLAG_CONTINUE : 0;
+        return ::ioctl(m_listener, SECCOMP_IOCTL_NOTIF_SEND, &response) == 0;
+    }
+
     int m_listener = -1;
     __u64 m_held = 0;
 };
+
+// The text at address in the child's memory, up to its closing zero byte, for a path a call names.
+inline QByteArray childText(pid_t child, __u64 address)
+{
+    QByteArray text;
+    const QByteArray memory = "/proc/" + QByteArray::number(child) + "/mem";
+    const int file = ::open(memory.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return text;
+    char buffer[256];
+    for (;;) {
+        const ssize_t got = ::pread(file, buffer, sizeof buffer, off_t(address + __u64(text.size())));
+        if (got <= 0)
+            break;
+        const char *end = static_cast<const char *>(std::memchr(buffer, 0, size_t(got)));
+        text.append(buffer, end ? end - buffer : got);
+        if (end || text.size() > 4096)
+            break;
+    }
+    ::close(file);
+    return text;
+}
 
 } // namespace system_call_filters

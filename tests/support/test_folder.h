@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
+#include "support/write_file.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -42,10 +44,8 @@ public:
         const QString at = filePath(name);
         if (name.contains(QLatin1Char('/')))
             QDir().mkpath(QFileInfo(at).path());
-        QFile file(at);
-        // Without the flush a full disk would go unnoticed: QFile takes the bytes into its buffer.
-        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush())
-            qFatal("cannot write %s: %s", qPrintable(at), qPrintable(file.errorString()));
+        if (!writeFile(at, contents))
+            qFatal("cannot write %s", qPrintable(at));
         return at;
     }
     void createFiles(const QStringList &names, const QByteArray &contents = QByteArray()) const

@@ -4,6 +4,7 @@
 #include "support/window_fixture.h"
 
 #include "build_config.h"
+#include "support/program_version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -39,7 +40,8 @@ void TestAboutTab::texts_data()
     QTest::addColumn<QColor>("colour");
 
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
-    QTest::newRow("version") << Label(&WindowControls::versionLabel) << "Orvanta v3.0.26"
+    QTest::newRow("version") << Label(&WindowControls::versionLabel)
+                             << QString(QStringLiteral("Orvanta v") + QLatin1String(build::programVersion))
                              << QColor(0x00, 0x00, 0x80);
     QTest::newRow("description") << Label(&WindowControls::description)
                                  << "Программа для моментального создания HTML документов с возможностью "
@@ -79,7 +81,7 @@ void TestAboutTab::versionLabelLooks()
     QVERIFY(label->font().bold());
     QVERIFY(!label->autoFillBackground());
     // The window caption stops after the minor version.
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvanta v3.0"));
+    QCOMPARE(f.window->windowTitle(), windowCaption());
 }
 
 void TestAboutTab::icon()
@@ -101,7 +103,8 @@ void TestAboutTab::links_data()
     QTest::newRow("web site") << Label(&WindowControls::webLink) << " Посетите сайт программы!!! "
                               << "https://kelvane.example/orvanta/";
     QTest::newRow("mail") << Label(&WindowControls::mailLink) << " Пишите!!! "
-                          << "mailto:orvanta@kelvane.example?Subject=Orvanta v3.0.26";
+                          << QString(QStringLiteral("mailto:orvanta@kelvane.example?Subject=Orvanta v") +
+                                     QLatin1String(build::programVersion));
 }
 
 void TestAboutTab::links()

@@ -4,12 +4,15 @@
 #include "support/window_fixture.h"
 
 #include "page/page_options.h"
+#include "platform/system_drives.h"
+#include "support/program_version.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 #include "window/twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -53,7 +56,7 @@ void TestForm1Layout::windowItself()
 {
     WindowFixture f;
     Form1 &w = *f.window;
-    QCOMPARE(w.windowTitle(), QStringLiteral("Orvanta v3.0"));
+    QCOMPARE(w.windowTitle(), windowCaption());
     QCOMPARE(w.minimumSize(), QSize(417, 383));
     QCOMPARE(w.maximumSize(), QSize(417, 383));
     const Qt::WindowFlags flags = w.windowFlags();
@@ -273,6 +276,7 @@ void TestForm1Layout::captionsFit_data()
         "Label4",   "Label14", "Label12", "Label11", "Label6",  "Text2",   "Text3",   "Text4",    "Text1"};
     for (const char *name : names)
         QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::newRow("Drive1") << QStringLiteral("Drive1");
 }
 
 void TestForm1Layout::captionsFit()
@@ -288,9 +292,9 @@ void TestForm1Layout::captionsFit()
     QStyle *style = control->style();
     QString text;
     int room = control->width();
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        text = button->text();
-        room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    if (auto *pushButton = qobject_cast<QPushButton *>(control)) {
+        text = pushButton->text();
+        room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, pushButton);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         text = button->text();
         QStyleOptionButton option;
@@ -310,6 +314,17 @@ void TestForm1Layout::captionsFit()
             return;
         }
         room = label->contentsRect().width();
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        // The drive list: the label of the system's start drive ("c:" on Windows) within the field the
+        // style draws it in.
+        platform::SystemDrives drives;
+        text = drives.labelOf(platform::SystemDrives::startFolder());
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.rect = combo->rect();
+        option.currentText = text;
+        room =
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         text = edit->text();
         QVERIFY2(metrics.height() <= edit->height(), "the text is cut off at the top or the bottom");

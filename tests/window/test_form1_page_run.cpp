@@ -3,6 +3,7 @@
 // the date ticked, the create button pressed, and the page on disk byte for byte.
 #include "support/window_fixture.h"
 
+#include "build_config.h"
 #include "platform/long_date.h"
 #include "support/fake_page_store.h"
 #include "support/read_all.h"
@@ -105,7 +106,8 @@ void TestForm1PageRun::threePhotographs()
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"),
-        QStringLiteral("<meta name=\"GENERATOR\" content=\"Kelvane® Orvanta v3.0.26\">"),
+        QStringLiteral("<meta name=\"GENERATOR\" content=\"Kelvane® Orvanta v") +
+            QLatin1String(build::programVersion) + QStringLiteral("\">"),
         QStringLiteral("<title>Наши фото</title>"),
         QStringLiteral("</head>"),
         QStringLiteral(

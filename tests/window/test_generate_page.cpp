@@ -10,6 +10,7 @@
 #include "support/read_all.h"
 #include "support/recording_window.h"
 #include "support/test_folder.h"
+#include "support/write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,12 +28,6 @@
 #endif
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Everything in a folder, hidden files included.
 QStringList folderListing(const QString &folder)
@@ -141,6 +136,8 @@ private slots:
     void storesThroughItsStore();
     void refusedRunStoresNothing_data();
     void refusedRunStoresNothing();
+    void boxesShowControlsQuoted_data();
+    void boxesShowControlsQuoted();
 };
 
 void TestGeneratePage::storesThePage_data()
@@ -590,7 +587,7 @@ void TestGeneratePage::asksBeforeReplacingAForeignFile()
         QVERIFY(writeFile(target, before));
         break;
     case Existing::PageOfAnOlderVersion:
-        before = earlierOrvantaPage().replace("Orvanta v3.0.26", "Orvanta v2.9.1");
+        before = asWrittenByVersion(earlierOrvantaPage(), "2.9.1");
         QVERIFY(before.contains("Kelvane\xae Orvanta v2.9.1\">"));
         QVERIFY(writeFile(target, before));
         break;
@@ -750,6 +747,66 @@ void TestGeneratePage::refusedRunStoresNothing()
                                 .replace(QStringLiteral("{folder}"), folder.path())
                                 .replace(QStringLiteral("{target}"), QDir::toNativeSeparators(target)));
     QVERIFY(window.fakeShell().opened().isEmpty());
+}
+
+void TestGeneratePage::boxesShowControlsQuoted_data()
+{
+    QTest::addColumn<QString>("subfolder");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("marked files gone")
+        << QString() << QStringLiteral("index")
+        << QStringList{QStringLiteral("cat.jpg"), QStringLiteral("a\033[31m.jpg"), QStringLiteral("b\n.jpg")}
+        << QString() << QStringLiteral("Orvanta")
+        << QStringLiteral("Этих отмеченных файлов больше нет в папке «{folder}», в страницу они не вошли:\n"
+                          "«'a'$'\\033''[31m.jpg'»\n«'b'$'\\n''.jpg'»");
+    QTest::newRow("a store that fails in a folder named with controls")
+        << QStringLiteral("x\033[2J") << QStringLiteral("index") << QStringList()
+        << QStringLiteral("Нет места") << QStringLiteral("Orvanta")
+        << QStringLiteral("Не удалось сохранить страницу «'{target}'».\nНет места");
+#ifdef Q_OS_UNIX
+    // Windows refuses such a page name.
+    QTest::newRow("a page named with controls")
+        << QString() << QStringLiteral("idx\033[31m") << QStringList{QStringLiteral("cat.jpg")} << QString()
+        << QStringLiteral("'idx'$'\\033''[31m.html'") << QStringLiteral("Документ готов!");
+#endif
+}
+
+// Control characters in the names a box shows are quoted as orvanta-page quotes them, in its text and its
+// title.
+void TestGeneratePage::boxesShowControlsQuoted()
+{
+    QFETCH(QString, subfolder);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, marked);
+    QFETCH(QString, failure);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    TestFolder folder;
+    folder.createFile(QStringLiteral("cat.jpg"));
+    // A subfolder that is not there: the store is the fake's, and nothing else looks into it.
+    const QString listed = subfolder.isEmpty() ? folder.path() : folder.filePath(subfolder);
+    RecordingWindow window(listed, marked);
+    FakePageStore store;
+    store.failWith(failure);
+    PageOptions options;
+    options.fileName = fileName;
+    GeneratePage(options, window, window.services(store));
+
+    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
+    QVERIFY(!boxes.isEmpty());
+    // The target's own separators quoted: the subfolder is the one part that needs the quotes.
+    const QString target = QDir::toNativeSeparators(folder.path() + QStringLiteral("/x")) +
+                           QStringLiteral("'$'\\033''[2J") + QDir::separator() + QStringLiteral("index.html");
+    QCOMPARE(boxes.first().title, title);
+    QCOMPARE(boxes.first().text, QString(text)
+                                     .replace(QStringLiteral("{folder}"), folder.path())
+                                     .replace(QStringLiteral("{target}"), target));
 }
 
 QTEST_GUILESS_MAIN(TestGeneratePage)

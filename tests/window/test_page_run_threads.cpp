@@ -6,7 +6,7 @@
 #include "faults/gap_ticker.h"
 #include "page/document.h"
 #include "page/page_writer.h"
-#include "run/run_worker.h"
+#include "platform/running_stores.h"
 #include "support/fake_colour_dialog.h"
 #include "support/fake_drives.h"
 #include "support/fake_file_dialog.h"
@@ -122,10 +122,10 @@ void TestPageRunThreads::aHeldStoreStopsNothing()
 
     GapTicker ticker;
     bool busy = false;
-    int storing = 0;
+    bool storing = false;
     QTimer::singleShot(200, [&] {
         busy = QApplication::overrideCursor() != nullptr;
-        storing = run::RunWorker::storesInProgress();
+        storing = platform::storeRunning();
         // Taken by the window no more than a click in a frozen window would be.
         QTest::mouseClick(window.clearAllButton(), Qt::LeftButton);
     });
@@ -134,7 +134,7 @@ void TestPageRunThreads::aHeldStoreStopsNothing()
 
     QVERIFY(store->gate().passed() == 1);
     QVERIFY(busy);
-    QCOMPARE(storing, 1);
+    QVERIFY(storing);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY2(ticker.longestMs() <= longestGapMs,
              qPrintable(QStringLiteral("the window's thread stood still for %1 ms").arg(ticker.longestMs())));
@@ -171,7 +171,7 @@ void TestPageRunThreads::closingDuringAStoreKeepsThePageWhole()
 
     QCOMPARE(store->jobs().size(), 1);
     QCOMPARE(readAll(folder.filePath(QStringLiteral("index.html"))), pageOf(store->jobs().first()));
-    QCOMPARE(run::RunWorker::storesInProgress(), 0);
+    QVERIFY(!platform::storeRunning());
     QVERIFY(window.boxes.boxes().isEmpty());
     QVERIFY(window.shell.opened().isEmpty());
 }

@@ -1,17 +1,23 @@
 #!/bin/sh
 # SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
-# Runs a cross-built Windows program under Wine, with Wine's debug output off, in the Wine prefix that
-# WINEPREFIX names (the build tree's own) and with WINEPATH, where given, as the DLL search path: the
-# runner of CTest's emulator for the Windows tests, and of the screenshot.
+# Runs a cross-built Windows program under Wine, with Wine's debug output off and a UTF-8 locale, in the
+# Wine prefix that WINEPREFIX names (the build tree's own) and with WINEPATH, where given, as the DLL
+# search path: the runner of CTest's emulator for the Windows tests, and of the screenshot. Everything
+# here that starts Wine goes through it.
 # Usage: WINEPREFIX=... [WINEPATH=...] wine_run.sh WINE PROGRAM [ARGUMENT...]
 set -eu
 wine=$1
 shift
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix}"
 WINEDEBUG=-all
+# Wine stores Windows names in the Unix file system through the Unix locale: without a UTF-8 one it
+# cannot store a name in Cyrillic. The same locale whatever the caller's, so a run under cron or env -i
+# is the run of a desktop session.
+LC_ALL=C.UTF-8
+LANG=C.UTF-8
 # No Mono or Gecko: nothing here needs them, and their installers would ask.
 WINEDLLOVERRIDES="mscoree=;mshtml="
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES LC_ALL LANG
 
 # Without a console window Qt would log, and QtTest report, through OutputDebugString only.
 QT_FORCE_STDERR_LOGGING=1

@@ -3,6 +3,7 @@
 
 #include "build_config.h"
 #include "listing/left_out_names.h"
+#include "listing/shown_name.h"
 #include "platform/drives.h"
 #include "platform/message_boxes.h"
 #include "window/browsing/drive_list.h"
@@ -49,7 +50,7 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
         m_messageBoxes.warning(boxTitle,
                                QStringLiteral("Путь к папке «%1» длиннее, чем позволяет система. Эту папку "
                                               "открыть нельзя.")
-                                   .arg(QDir::toNativeSeparators(path)));
+                                   .arg(listing::shownName(QDir::toNativeSeparators(path))));
     });
 }
 

@@ -1,19 +1,51 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+// The drives of Unix-like systems: the mounted file systems, and the drive of a path from the mount
+// table's text.
 #include "platform/system_drives.h"
 
 #include "platform/mount_table.h"
-#include "platform/system_drives_os.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <dirent.h>
+
 #include <algorithm>
 
 namespace platform {
 
 namespace {
+
+// How paths compare on these systems' file systems.
+Qt::CaseSensitivity pathCase()
+{
+    return Qt::CaseSensitive;
+}
+
+// The reason opendir gives tells a drive without its medium from one that cannot be read.
+DriveState rootOpenState(const QString &rootPath)
+{
+    DIR *dir = opendir(QFile::encodeName(rootPath).constData());
+    if (!dir) {
+        switch (errno) {
+#ifdef ENOMEDIUM
+        case ENOMEDIUM:
+#endif
+        case ENXIO:
+        case ENODEV:
+        case EIO:
+        case ENOENT: // the mount folder itself has gone with the device
+            return DriveState::NotReady;
+        default:
+            return DriveState::Failed;
+        }
+    }
+    closedir(dir);
+    return DriveState::Ready;
+}
 
 // Kernel and container file systems with nothing a user keeps files in.
 bool isPseudoFileSystem(const QByteArray &type)
@@ -91,7 +123,8 @@ DriveState SystemDrives::state(const QString &rootPath)
     // Unmounted since the list was read: the folder is there but belongs to another file system now.
     if (QDir::cleanPath(volume.rootPath()).compare(QDir::cleanPath(rootPath), pathCase()) != 0)
         return DriveState::NotReady;
-    return mountedRootState(rootPath);
+    // The root folder opened already in rootOpenState.
+    return DriveState::Ready;
 }
 
 QString SystemDrives::driveOf(const QString &path)

@@ -5,7 +5,7 @@ namespace platform {
 
 // Every character but "/" and the null character may stand in a name here; a name that reaches into
 // another folder is a matter of the page run, not of the file system.
-QString forbiddenFileNameReason(const QString &)
+QString forbiddenFileNameReason(const QString &, const QString &)
 {
     return QString();
 }

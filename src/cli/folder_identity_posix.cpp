@@ -16,7 +16,10 @@ FolderIdentity identify(const QString &path, bool followLinks)
     struct stat st;
     const QByteArray encoded = QFile::encodeName(path);
     if ((followLinks ? ::stat(encoded.constData(), &st) : ::lstat(encoded.constData(), &st)) != 0) {
-        result.reason = qt_error_string(errno);
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            result.kind = FolderIdentity::Gone;
+        result.reason = qt_error_string(error);
         return result;
     }
     if (S_ISLNK(st.st_mode)) {
