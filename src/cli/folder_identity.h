@@ -22,7 +22,11 @@ struct FolderIdentity
     QString reason;
 
     // The path itself, a link taken as a link.
-    static FolderIdentity ofEntry(const QString &path);
+    static FolderIdentity ofEntry(const QString &path) { return identify(path, false); }
     // What the path leads to, following links: the folder a user named.
-    static FolderIdentity ofTarget(const QString &path);
+    static FolderIdentity ofTarget(const QString &path) { return identify(path, true); }
+
+private:
+    // Each system's own look at the path.
+    static FolderIdentity identify(const QString &path, bool followLinks);
 };

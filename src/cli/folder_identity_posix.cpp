@@ -8,9 +8,7 @@
 
 #include <sys/stat.h>
 
-namespace {
-
-FolderIdentity identify(const QString &path, bool followLinks)
+FolderIdentity FolderIdentity::identify(const QString &path, bool followLinks)
 {
     FolderIdentity result;
     struct stat st;
@@ -34,16 +32,4 @@ FolderIdentity identify(const QString &path, bool followLinks)
     const quint64 words[2] = {quint64(st.st_dev), quint64(st.st_ino)};
     result.key = QByteArray(reinterpret_cast<const char *>(words), sizeof words);
     return result;
-}
-
-} // namespace
-
-FolderIdentity FolderIdentity::ofEntry(const QString &path)
-{
-    return identify(path, false);
-}
-
-FolderIdentity FolderIdentity::ofTarget(const QString &path)
-{
-    return identify(path, true);
 }

@@ -3,9 +3,7 @@
 
 #include <QFileInfo>
 
-namespace {
-
-FolderIdentity identify(const QString &path, bool followLinks)
+FolderIdentity FolderIdentity::identify(const QString &path, bool followLinks)
 {
     FolderIdentity result;
     const QFileInfo info(path);
@@ -26,16 +24,4 @@ FolderIdentity identify(const QString &path, bool followLinks)
     // Names on Windows are compared without regard to case, so the key is too.
     result.key = info.canonicalFilePath().toCaseFolded().toUtf8();
     return result;
-}
-
-} // namespace
-
-FolderIdentity FolderIdentity::ofEntry(const QString &path)
-{
-    return identify(path, false);
-}
-
-FolderIdentity FolderIdentity::ofTarget(const QString &path)
-{
-    return identify(path, true);
 }

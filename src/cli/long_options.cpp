@@ -52,13 +52,24 @@ QString helpWithDefault(const PageOptionField &field)
     return value.isEmpty() ? text : text + QStringLiteral(" (") + value + QLatin1Char(')');
 }
 
-// The picture or sound file a picker would give: it must be there, and its path is made full.
-QString pickedFile(const QString &option, const QString &value, QFileInfo &info)
+// An option that gives the picture or sound file a picker would give: the file must be there. It sets
+// the file's name, its full path where the page needs that (fullPath, else nullptr), and the switch
+// that uses the file.
+LongOption pickedFileOption(const QString &name, const QString &help, QString PageOptions::*fileName,
+                            QString PageOptions::*fullPath, bool PageOptions::*use)
 {
-    info = QFileInfo(value);
-    if (value.isEmpty() || !info.isFile())
-        return QStringLiteral("файл «%1» для --%2 не найден").arg(listing::shownName(value), option);
-    return QString();
+    return {
+        name, QChar(), QStringLiteral("ФАЙЛ"), help,
+        [name, fileName, fullPath, use](CommandLine &line, const QString &value) {
+            const QFileInfo info(value);
+            if (value.isEmpty() || !info.isFile())
+                return QStringLiteral("файл «%1» для --%2 не найден").arg(listing::shownName(value), name);
+            if (fullPath)
+                line.options.*fullPath = info.absoluteFilePath();
+            line.options.*fileName = info.fileName();
+            run::setSwitch(line.options, use, true);
+            return QString();
+        }};
 }
 
 // A switch set as a click on its box sets it in the window: a later one wins, and one that the window's
@@ -146,29 +157,13 @@ std::vector<LongOption> buildOptions()
                        QStringLiteral("вывести действующие параметры в JSON и выйти"),
                        flagOf(&CommandLine::printOptions)});
     addFieldOptions(options);
-    options.push_back({QStringLiteral("background-image"), QChar(), QStringLiteral("ФАЙЛ"),
-                       QStringLiteral("фоновый рисунок: путь, имя и --use-background-image"),
-                       [](CommandLine &line, const QString &value) {
-                           QFileInfo info;
-                           const QString error = pickedFile(QStringLiteral("background-image"), value, info);
-                           if (!error.isEmpty())
-                               return error;
-                           line.options.backgroundImagePath = info.absoluteFilePath();
-                           line.options.backgroundImageName = info.fileName();
-                           run::setSwitch(line.options, &PageOptions::useBackgroundImage, true);
-                           return QString();
-                       }});
-    options.push_back({QStringLiteral("background-sound"), QChar(), QStringLiteral("ФАЙЛ"),
-                       QStringLiteral("фоновый звук: имя и --use-background-sound"),
-                       [](CommandLine &line, const QString &value) {
-                           QFileInfo info;
-                           const QString error = pickedFile(QStringLiteral("background-sound"), value, info);
-                           if (!error.isEmpty())
-                               return error;
-                           line.options.backgroundSoundName = info.fileName();
-                           run::setSwitch(line.options, &PageOptions::useBackgroundSound, true);
-                           return QString();
-                       }});
+    options.push_back(pickedFileOption(QStringLiteral("background-image"),
+                                       QStringLiteral("фоновый рисунок: путь, имя и --use-background-image"),
+                                       &PageOptions::backgroundImageName, &PageOptions::backgroundImagePath,
+                                       &PageOptions::useBackgroundImage));
+    options.push_back(pickedFileOption(
+        QStringLiteral("background-sound"), QStringLiteral("фоновый звук: имя и --use-background-sound"),
+        &PageOptions::backgroundSoundName, nullptr, &PageOptions::useBackgroundSound));
     options.push_back({QStringLiteral("open"), QChar(), QString(),
                        QStringLiteral("то же, что --open-when-done"),
                        switchTo(&PageOptions::openWhenDone, true)});

@@ -2,6 +2,7 @@
 #include "platform/atomic_page_file.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -42,8 +43,20 @@ QString notRestored(const QString &failure, const QString &restoreFailure)
         .arg(failure, restoreFailure);
 }
 
-QStringList temporaryNames(const QStringList &candidates, const QString &nameLetters, int randomLetters)
+QString randomName(QStringView nameLetters)
 {
+    QString name = QString::fromLatin1(temporaryPrefix);
+    for (int i = 0; i < randomLetters; ++i)
+        name += nameLetters[QRandomGenerator::global()->bounded(int(nameLetters.size()))];
+    return name;
+}
+
+QStringList leftoverNames(const Leftovers &leftovers, const std::function<QStringList()> &readFolder,
+                          QStringView nameLetters)
+{
+    if (!leftovers.provesOurs)
+        return {};
+    const QStringList candidates = leftovers.candidates ? *leftovers.candidates : readFolder();
     const QLatin1String prefix(temporaryPrefix);
     QStringList names;
     for (const QString &candidate : candidates) {

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
@@ -20,6 +21,9 @@ using FileContent = std::function<QString(QIODevice &device)>;
 
 // The start of the names of our temporary files.
 inline constexpr char temporaryPrefix[] = ".orvanta-";
+
+// How many random letters follow temporaryPrefix in the name of a temporary file.
+inline constexpr int randomLetters = 6;
 
 // How many of a leftover's first bytes its check is shown.
 inline constexpr qint64 leftoverStartBytes = 512;
@@ -49,7 +53,8 @@ struct Leftovers
 // a failure the name holds what it held before.
 QString storeFileAtomically(const QString &path, const FileContent &content, const Leftovers &leftovers = {});
 
-// The parts shared by every system: the texts of our own refusals, and the content built in memory.
+// The parts shared by every system: the texts of our own refusals, the content built in memory, and
+// the names of the temporary files.
 namespace atomic_file {
 
 // Why a name held by something other than a file or a link is not replaced, or the empty text.
@@ -64,8 +69,21 @@ QString notRestored(const QString &failure, const QString &restoreFailure);
 // The content put out into memory; the reason of a failure in *error.
 QByteArray inMemory(const FileContent &content, QString *error);
 
-// The temporary names among the candidates: temporaryPrefix and then randomLetters of nameLetters.
-QStringList temporaryNames(const QStringList &candidates, const QString &nameLetters, int randomLetters);
+// How many fresh temporary names a store draws while each one it draws is taken already.
+inline constexpr int nameAttempts = 100;
+
+// How old a leftover must be before it may go, in seconds: a run going on now in another instance of
+// the program is younger.
+inline constexpr qint64 staleAfterSeconds = 24 * 60 * 60;
+
+// A fresh temporary name: temporaryPrefix and randomLetters drawn from nameLetters.
+QString randomName(QStringView nameLetters);
+
+// The names that may be leftovers of ours: of the caller's candidates, or else of the names that
+// readFolder reads, those of temporaryPrefix and then randomLetters of nameLetters. None without a
+// proof, and then the folder is not read.
+QStringList leftoverNames(const Leftovers &leftovers, const std::function<QStringList()> &readFolder,
+                          QStringView nameLetters);
 
 } // namespace atomic_file
 

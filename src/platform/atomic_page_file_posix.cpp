@@ -7,7 +7,6 @@
 #include "platform/store_in_progress.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -24,10 +23,7 @@ namespace platform {
 namespace {
 
 // Random letters after the prefix: ".orvanta-" and six of these make a name of 15 bytes.
-constexpr char nameLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr int randomLetters = 6;
-constexpr time_t staleAfterSeconds = 24 * 60 * 60;
-constexpr int nameAttempts = 100;
+constexpr char16_t nameLetters[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 QString reason(int error)
 {
@@ -48,14 +44,6 @@ PathParts split(const QString &path)
     if (slash < 0)
         return {QByteArrayLiteral("."), encoded};
     return {slash == 0 ? QByteArrayLiteral("/") : encoded.left(slash), encoded.mid(slash + 1)};
-}
-
-QByteArray randomName()
-{
-    QByteArray name(temporaryPrefix);
-    for (int i = 0; i < randomLetters; ++i)
-        name += nameLetters[QRandomGenerator::global()->bounded(int(sizeof(nameLetters) - 1))];
-    return name;
 }
 
 // The names in the open folder that begin as ours do.
@@ -107,12 +95,9 @@ bool isOurLeftover(int folder, const char *name, const Leftovers &leftovers, tim
 // Removes what an earlier run left behind under our temporary names and proves ours; nothing else.
 void removeLeftovers(int folder, const Leftovers &leftovers)
 {
-    if (!leftovers.provesOurs)
-        return;
-    const QStringList names =
-        atomic_file::temporaryNames(leftovers.candidates ? *leftovers.candidates : readCandidates(folder),
-                                    QString::fromLatin1(nameLetters), randomLetters);
-    const time_t dayAgo = std::time(nullptr) - staleAfterSeconds;
+    const QStringList names = atomic_file::leftoverNames(
+        leftovers, [folder] { return readCandidates(folder); }, nameLetters);
+    const time_t dayAgo = std::time(nullptr) - time_t(atomic_file::staleAfterSeconds);
     for (const QString &name : names) {
         const QByteArray encoded = QFile::encodeName(name);
         if (isOurLeftover(folder, encoded.constData(), leftovers, dayAgo))
@@ -120,17 +105,17 @@ void removeLeftovers(int folder, const Leftovers &leftovers)
     }
 }
 
-// A new temporary file of ours with a name in the folder, or -1 with errno set. O_EXCL with O_NOFOLLOW:
-// a name that anything (a link too) holds already is never opened, a fresh name is tried instead.
-int createNamed(int folder, mode_t mode, QByteArray *name)
+// Gives take fresh temporary names until it succeeds with one (a result of 0 or more) or fails for
+// another reason than a name that is taken already (-1 with errno set): its result, with the name it
+// took in *name.
+template <typename Take> int onFreshName(QByteArray *name, const Take &take)
 {
-    for (int attempt = 0; attempt < nameAttempts; ++attempt) {
-        const QByteArray candidate = randomName();
-        const int fd = ::openat(folder, candidate.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
-        if (fd >= 0) {
+    for (int attempt = 0; attempt < atomic_file::nameAttempts; ++attempt) {
+        const QByteArray candidate = atomic_file::randomName(nameLetters).toLatin1();
+        const int result = take(candidate.constData());
+        if (result >= 0) {
             *name = candidate;
-            return fd;
+            return result;
         }
         if (errno != EEXIST)
             return -1;
@@ -139,20 +124,22 @@ int createNamed(int folder, mode_t mode, QByteArray *name)
     return -1;
 }
 
+// A new temporary file of ours with a name in the folder, or -1 with errno set. O_EXCL with O_NOFOLLOW:
+// a name that anything (a link too) holds already is never opened, a fresh name is tried instead.
+int createNamed(int folder, mode_t mode, QByteArray *name)
+{
+    return onFreshName(name, [folder, mode](const char *candidate) {
+        return ::openat(folder, candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                        mode);
+    });
+}
+
 // Names the unnamed file under a fresh temporary name: 0, or -1 with errno set.
 int nameTemporary(int file, int folder, QByteArray *name)
 {
-    for (int attempt = 0; attempt < nameAttempts; ++attempt) {
-        const QByteArray candidate = randomName();
-        if (atomic_file::nameUnnamed(file, folder, candidate.constData()) == 0) {
-            *name = candidate;
-            return 0;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    return onFreshName(name, [file, folder](const char *candidate) {
+        return atomic_file::nameUnnamed(file, folder, candidate);
+    });
 }
 
 // The system or the file system has no unnamed files, or cannot name one here.

@@ -6,7 +6,6 @@
 #include "platform/store_in_progress.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <io.h>
@@ -19,10 +18,9 @@ namespace platform {
 namespace {
 
 // Random letters after the prefix: ".orvanta-" and six of these make a name of 15 characters.
-constexpr wchar_t nameLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int randomLetters = 6;
-// A day in the file time's units of 100 ns.
-constexpr ULONGLONG staleAfter = 24ULL * 60 * 60 * 10000000;
+constexpr char16_t nameLetters[] = u"abcdefghijklmnopqrstuvwxyz0123456789";
+// The age of a leftover that may go, in the file time's units of 100 ns.
+constexpr ULONGLONG staleAfter = ULONGLONG(atomic_file::staleAfterSeconds) * 10000000;
 
 QString reason(DWORD error)
 {
@@ -98,11 +96,8 @@ void removeIfOurLeftover(const QString &path, const Leftovers &leftovers, ULONGL
 // Removes what an earlier run left behind under our temporary names and proves ours; nothing else.
 void removeLeftovers(const QString &folder, const Leftovers &leftovers)
 {
-    if (!leftovers.provesOurs)
-        return;
-    const QStringList names =
-        atomic_file::temporaryNames(leftovers.candidates ? *leftovers.candidates : readCandidates(folder),
-                                    QString::fromWCharArray(nameLetters), randomLetters);
+    const QStringList names = atomic_file::leftoverNames(
+        leftovers, [&folder] { return readCandidates(folder); }, nameLetters);
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     const ULONGLONG dayAgo = fileTime(now) - staleAfter;
@@ -113,12 +108,8 @@ void removeLeftovers(const QString &folder, const Leftovers &leftovers)
 // A new temporary file of ours; CREATE_NEW never opens a name that anything holds already.
 HANDLE createTemporary(const QString &folder, QString *path, DWORD *error)
 {
-    constexpr int attempts = 100;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        QString candidate = QString::fromLatin1(temporaryPrefix);
-        for (int i = 0; i < randomLetters; ++i)
-            candidate += QChar(nameLetters[QRandomGenerator::global()->bounded(int(wcslen(nameLetters)))]);
-        const QString full = joined(folder, candidate);
+    for (int attempt = 0; attempt < atomic_file::nameAttempts; ++attempt) {
+        const QString full = joined(folder, atomic_file::randomName(nameLetters));
         // Others may delete it, so that orvanta-page's handling of Ctrl+C can; nothing else may open it.
         const HANDLE handle = CreateFileW(widePath(full).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
                                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

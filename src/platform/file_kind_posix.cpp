@@ -3,6 +3,7 @@
 
 #include "platform/descriptor_posix.h"
 #include "platform/file_kind_posix.h"
+#include "platform/read_up_to.h"
 
 #include <QFile>
 
@@ -32,20 +33,13 @@ NameKind kindOfMode(mode_t mode)
 
 std::optional<QByteArray> readStart(int fd, qint64 maxBytes)
 {
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
-    qint64 used = 0;
-    while (used < maxBytes) {
-        const ssize_t got = ::pread(fd, bytes.data() + used, size_t(maxBytes - used), off_t(used));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        used += got;
-    }
-    bytes.truncate(used);
-    return bytes;
+    return readUpTo(maxBytes, [fd](char *into, qint64 wanted, qint64 offset) -> qint64 {
+        for (;;) {
+            const ssize_t got = ::pread(fd, into, size_t(wanted), off_t(offset));
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    });
 }
 
 NameKind nameKind(const QString &path)

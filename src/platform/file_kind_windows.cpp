@@ -3,6 +3,7 @@
 
 #include "platform/file_kind_windows.h"
 #include "platform/handle_windows.h"
+#include "platform/read_up_to.h"
 
 #include <QDir>
 
@@ -29,18 +30,11 @@ NameKind kindOfHandle(HANDLE handle)
 
 std::optional<QByteArray> readStart(HANDLE file, qint64 maxBytes)
 {
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
-    qint64 used = 0;
-    while (used < maxBytes) {
+    // Each ReadFile goes on from where the one before left the handle, so the offset is not needed.
+    return readUpTo(maxBytes, [file](char *into, qint64 wanted, qint64) -> qint64 {
         DWORD got = 0;
-        if (!ReadFile(file, bytes.data() + used, DWORD(maxBytes - used), &got, nullptr))
-            return std::nullopt;
-        if (got == 0)
-            break;
-        used += got;
-    }
-    bytes.truncate(used);
-    return bytes;
+        return ReadFile(file, into, DWORD(wanted), &got, nullptr) ? qint64(got) : -1;
+    });
 }
 
 NameKind nameKind(const QString &path)

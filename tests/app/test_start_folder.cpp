@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The folder the lists start on, for each form FOLDER may take, and the warning when it cannot be used:
 // an address of another kind at once, a folder that is not there once the file system was asked.
-#include "app/start_folder.h"
+#include "start_folder_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,14 +15,14 @@ class TestStartFolder : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void findsTheFolder_data();
     void findsTheFolder();
 
 private:
     QTemporaryDir m_dir;
+    // After m_dir, so that the folder is no longer the working folder when it is removed.
+    WorkingFolder m_working;
     QString m_photos;
-    QString m_previous;
 };
 
 namespace {
@@ -41,13 +41,7 @@ void TestStartFolder::initTestCase()
     QFile file(m_dir.filePath(QStringLiteral("list.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(QFile::link(m_photos, m_dir.filePath(QStringLiteral("link"))));
-    m_previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-}
-
-void TestStartFolder::cleanupTestCase()
-{
-    QDir::setCurrent(m_previous);
+    QVERIFY(m_working.enter(m_dir.path()));
 }
 
 void TestStartFolder::findsTheFolder_data()
@@ -119,12 +113,7 @@ void TestStartFolder::findsTheFolder()
     QFETCH(QString, folder);
     QFETCH(QString, path);
     QFETCH(QString, warning);
-
-    const StartFolder start = startFolder(folder, fallback);
-    QCOMPARE(start.path, path);
-    // The window asks the file system only for a FOLDER taken by its text.
-    const bool asked = !folder.isEmpty() && start.warning.isEmpty();
-    QCOMPARE(asked ? startFolderWarning(start.path) : start.warning, warning);
+    compareStartFolder(folder, fallback, path, warning);
 }
 
 QTEST_GUILESS_MAIN(TestStartFolder)

@@ -2,7 +2,7 @@
 // The folder the lists start on for FOLDER as Windows hands it over: a drive's root, with the quote that
 // the system's rules leave of `"c:\"`, names with spaces and Cyrillic letters, network paths, and the
 // warning for one that is not there, named with "\".
-#include "app/start_folder.h"
+#include "start_folder_check.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,15 +14,15 @@ class TestStartFolderWindows : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void findsTheFolder_data();
     void findsTheFolder();
     void findsAFolderOnAShare();
 
 private:
     QTemporaryDir m_dir;
+    // After m_dir, so that the folder is no longer the working folder when it is removed.
+    WorkingFolder m_working;
     QString m_photos;
-    QString m_previous;
 };
 
 namespace {
@@ -41,13 +41,7 @@ void TestStartFolderWindows::initTestCase()
     QVERIFY(m_dir.isValid());
     m_photos = m_dir.filePath(QStringLiteral("Мои фото 2024"));
     QVERIFY(QDir().mkpath(m_photos + QStringLiteral("/Лето")));
-    m_previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-}
-
-void TestStartFolderWindows::cleanupTestCase()
-{
-    QDir::setCurrent(m_previous);
+    QVERIFY(m_working.enter(m_dir.path()));
 }
 
 void TestStartFolderWindows::findsTheFolder_data()
@@ -90,11 +84,7 @@ void TestStartFolderWindows::findsTheFolder()
     QFETCH(QString, folder);
     QFETCH(QString, path);
     QFETCH(QString, warning);
-
-    const StartFolder start = startFolder(folder, fallback);
-    QCOMPARE(start.path, path);
-    // The window asks the file system only for a FOLDER taken by its text.
-    QCOMPARE(start.warning.isEmpty() ? startFolderWarning(start.path) : start.warning, warning);
+    compareStartFolder(folder, fallback, path, warning);
 }
 
 void TestStartFolderWindows::findsAFolderOnAShare()

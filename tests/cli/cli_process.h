@@ -21,12 +21,14 @@ struct CliRun
     QString err;
 };
 
-// The environment of the tests without SOURCE_DATE_EPOCH, so the date line is today's unless a test
-// sets it.
-inline QProcessEnvironment cliEnvironment()
+// The environment of the tests with SOURCE_DATE_EPOCH only when a test gives one, so the date line is
+// today's unless it does.
+inline QProcessEnvironment cliEnvironment(const QString &sourceDateEpoch = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
+    if (!sourceDateEpoch.isEmpty())
+        environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), sourceDateEpoch);
     return environment;
 }
 

@@ -159,10 +159,7 @@ void TestCliControlBytes::namesShownQuoted()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QProcessEnvironment environment = cliEnvironment();
-    if (!epoch.isEmpty())
-        environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), epoch);
-    const CliRun run = runCli(arguments, environment);
+    const CliRun run = runCli(arguments, cliEnvironment(epoch));
     QVERIFY2(!run.crashed, qPrintable(run.err));
     const QString rawOut = rawBytes(run.out, true);
     QVERIFY2(rawOut.isEmpty(), qPrintable(rawOut + QStringLiteral(" on standard output")));

@@ -170,10 +170,8 @@ void TestCliErrors::argumentNotInUtf8()
 
 void TestCliErrors::sourceDateEpochNotANumber()
 {
-    QProcessEnvironment environment = cliEnvironment();
-    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("yesterday"));
     const QStringList before = treeContents(m_dir.path());
-    const CliRun run = runCli({m_folder}, environment);
+    const CliRun run = runCli({m_folder}, cliEnvironment(QStringLiteral("yesterday")));
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(QStringLiteral("SOURCE_DATE_EPOCH «yesterday» не число секунд")),
              qPrintable(run.err));

@@ -3,8 +3,8 @@
 // the listing of --dry-run and the messages are those of a UTF-8 session, byte for byte, with names
 // in Cyrillic and other scripts in the folder, the title and the paths.
 #include "cli_process.h"
-#include "platform/code_page.h"
 #include "support/test_folder.h"
+#include "support/windows1251.h"
 
 #include <QtTest>
 
@@ -23,13 +23,6 @@ QProcessEnvironment withLocale(const QStringList &settings)
     for (const QString &setting : settings)
         environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     return environment;
-}
-
-QByteArray windows1251(const QString &text)
-{
-    QByteArray bytes;
-    platform::appendWindows1251(text, bytes);
-    return bytes;
 }
 
 } // namespace

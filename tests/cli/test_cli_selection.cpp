@@ -206,12 +206,9 @@ void TestCliSelection::dateLine()
     QFETCH(QString, epoch);
     QFETCH(QStringList, arguments);
     QFETCH(QString, line);
-    QProcessEnvironment environment = cliEnvironment();
-    if (!epoch.isEmpty())
-        environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), epoch);
     const CliRun run = runCli(
         arguments + QStringList{QStringLiteral("--insert-date"), QStringLiteral("-o-"), m_folder.path()},
-        environment);
+        cliEnvironment(epoch));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QByteArray expected = "<p align=\"center\"><b><font size=\"3\">";
     platform::appendWindows1251(line, expected);

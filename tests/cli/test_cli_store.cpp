@@ -4,12 +4,13 @@
 // store leaves no temporary file, with or without unnamed files; a file size limit is a write error,
 // not the end of the process. --output that names an open descriptor writes into it, and one that names a
 // link or a special file is refused.
-#include "cli_process.h"
+#include "cli_child_setup.h"
 #include "support/earlier_orvanta_page.h"
+#include "support/interruption_rows.h"
+#include "support/leftover_cases.h"
 #include "support/system_call_filters.h"
 #include "support/write_file.h"
 
-#include <QDateTime>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,17 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Stands for the child's failure to set itself up, which the test tells from the program's own codes.
-constexpr int setupFailed = 97;
-
-bool makeOld(const QString &path, int hours)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) &&
-           file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hours),
-                            QFileDevice::FileModificationTime);
-}
 
 // The names in the folder that look like temporary files of ours.
 QStringList temporaryLooking(const QString &folder)
@@ -69,7 +59,8 @@ void TestCliStore::usersFilesStay_data()
     QTest::newRow("in the --output folder") << true;
 }
 
-// Once any file named ".orvanta-" and six letters, a day old, was removed: ".orvanta-notes1" went.
+// Of the files under names of the store's temporary files, only the leftovers of ours a day old go;
+// one with capitals in its name too, which the names on Linux may have.
 void TestCliStore::usersFilesStay()
 {
     QFETCH(bool, toOutput);
@@ -81,19 +72,13 @@ void TestCliStore::usersFilesStay()
     QVERIFY(writeFile(photos + QStringLiteral("/a.jpg"), "x"));
     const QString folder = toOutput ? output : photos;
 
-    const QByteArray cutPage = earlierOrvantaPage().left(300);
-    const QList<QPair<QString, QByteArray>> kept = {
-        {QStringLiteral(".orvanta-notes1"), "data\n"},
-        {QStringLiteral(".orvanta-Backup"), "backup\n"},
-        {QStringLiteral(".orvanta-Report"), "report\n"},
-        {QStringLiteral(".orvanta-abc123"), "<html>\r\n<head>\r\n<title>Моя</title>\r\n"},
-        {QStringLiteral(".orvanta-page.html"), cutPage},
-    };
-    for (const auto &[name, bytes] : kept)
-        QVERIFY(writeFile(folder + QLatin1Char('/') + name, bytes) &&
-                makeOld(folder + QLatin1Char('/') + name, 72));
+    const QList<LeftoverCase> leftovers = leftoverCases();
+    for (const LeftoverCase &leftover : leftovers)
+        QVERIFY2(
+            writeLeftover(folder + QLatin1Char('/') + leftover.name, leftover.bytes, leftover.ageInHours),
+            leftover.row);
     const QString ours = folder + QStringLiteral("/.orvanta-a1B2c3");
-    QVERIFY(writeFile(ours, cutPage) && makeOld(ours, 72));
+    QVERIFY(writeLeftover(ours, cutOffPage(), 72));
 
     QStringList arguments = {photos};
     if (toOutput)
@@ -102,25 +87,21 @@ void TestCliStore::usersFilesStay()
 
     QVERIFY2(!run.crashed && run.exitCode == 0, qPrintable(run.err));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/index.html")));
-    for (const auto &[name, bytes] : kept) {
-        QFile file(folder + QLatin1Char('/') + name);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
-        QCOMPARE(file.readAll(), bytes);
+    for (const LeftoverCase &leftover : leftovers) {
+        QFile file(folder + QLatin1Char('/') + leftover.name);
+        if (leftover.removed) {
+            QVERIFY2(!file.exists(), leftover.row);
+            continue;
+        }
+        QVERIFY2(file.open(QIODevice::ReadOnly), leftover.row);
+        QCOMPARE(file.readAll(), leftover.bytes);
     }
-    QVERIFY2(!QFileInfo::exists(ours), "the old leftover of ours is still there");
+    QVERIFY2(!QFileInfo::exists(ours), "the old leftover of ours with capitals is still there");
 }
 
 void TestCliStore::interruptedRunLeavesNoTemporary_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::addColumn<bool>("unnamedFiles");
-    QTest::addColumn<int>("exitCode");
-    for (const bool unnamed : {true, false}) {
-        const char *system = unnamed ? "with unnamed files" : "without unnamed files";
-        QTest::addRow("SIGINT, %s", system) << SIGINT << unnamed << 130;
-        QTest::addRow("SIGTERM, %s", system) << SIGTERM << unnamed << 143;
-        QTest::addRow("SIGHUP, %s", system) << SIGHUP << unnamed << 129;
-    }
+    addInterruptionRows();
     QTest::newRow("SIGKILL, with unnamed files") << SIGKILL << true << -1;
 }
 
@@ -142,13 +123,10 @@ void TestCliStore::interruptedRunLeavesNoTemporary()
     QVERIFY(writeFile(page, old));
 
     QProcess process;
-    process.setProcessEnvironment(cliEnvironment());
-    process.setChildProcessModifier([unnamedFiles] {
-        if ((!unnamedFiles && !system_call_filters::refuseUnnamedFiles()) ||
-            !system_call_filters::holdCalls(__NR_fsync))
-            ::_exit(setupFailed);
+    startCliSetUp(process, {folder.path()}, [unnamedFiles] {
+        return (unnamedFiles || system_call_filters::refuseUnnamedFiles()) &&
+               system_call_filters::holdCalls(__NR_fsync);
     });
-    process.start(cliProgram(), {folder.path()});
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     {
         system_call_filters::CallHold hold(process.processId());
@@ -199,14 +177,11 @@ void TestCliStore::fileSizeLimitIsAWriteError()
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     QProcess process;
-    process.setProcessEnvironment(cliEnvironment());
-    process.setChildProcessModifier([unnamedFiles] {
+    startCliSetUp(process, {folder.path()}, [unnamedFiles] {
         const rlimit limit = {50 * 1024, 50 * 1024};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 ||
-            (!unnamedFiles && !system_call_filters::refuseUnnamedFiles()))
-            ::_exit(setupFailed);
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+               (unnamedFiles || system_call_filters::refuseUnnamedFiles());
     });
-    process.start(cliProgram(), {folder.path()});
     QVERIFY(process.waitForFinished(120000));
     const QString said = QString::fromUtf8(process.readAllStandardError());
 
@@ -247,19 +222,18 @@ void TestCliStore::outputIntoADescriptor()
     constexpr int ownDescriptor = 5;
 
     QProcess process;
-    process.setProcessEnvironment(cliEnvironment());
-    process.setChildProcessModifier([&filePath] {
-        const int opened = ::open(filePath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (opened < 0 || ::dup2(opened, ownDescriptor) != ownDescriptor || ::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", "/dev", "tmpfs", 0, "size=64k") != 0 ||
-            ::symlink("/proc/self/fd", "/dev/fd") != 0 || ::symlink("/proc/self/fd/1", "/dev/stdout") != 0 ||
-            ::symlink("/proc/self/fd/2", "/dev/stderr") != 0 ||
-            ::mknod("/dev/null", S_IFCHR | 0666, makedev(1, 3)) != 0)
-            ::_exit(setupFailed);
-    });
-    process.start(cliProgram(),
-                  {QStringLiteral("--force"), QStringLiteral("--output"), output, folder.path()});
+    startCliSetUp(process, {QStringLiteral("--force"), QStringLiteral("--output"), output, folder.path()},
+                  [&filePath] {
+                      const int opened = ::open(filePath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                      return opened >= 0 && ::dup2(opened, ownDescriptor) == ownDescriptor &&
+                             ::unshare(CLONE_NEWNS) == 0 &&
+                             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             ::mount("tmpfs", "/dev", "tmpfs", 0, "size=64k") == 0 &&
+                             ::symlink("/proc/self/fd", "/dev/fd") == 0 &&
+                             ::symlink("/proc/self/fd/1", "/dev/stdout") == 0 &&
+                             ::symlink("/proc/self/fd/2", "/dev/stderr") == 0 &&
+                             ::mknod("/dev/null", S_IFCHR | 0666, makedev(1, 3)) == 0;
+                  });
     QVERIFY(process.waitForFinished(60000));
     if (process.exitCode() == setupFailed)
         QSKIP("no /dev of its own for the program: that needs root");

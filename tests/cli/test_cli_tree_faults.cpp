@@ -2,7 +2,7 @@
 // orvanta-page --recursive where the tree works against it: the process may open few files (ulimit -n),
 // the descriptors run out while a writer is at work, a folder goes while the tree is walked. Each page
 // that can be written is written, and only what truly failed is told as a failure.
-#include "cli_process.h"
+#include "cli_child_setup.h"
 #include "support/system_call_filters.h"
 
 #include <QTemporaryDir>
@@ -16,8 +16,6 @@
 
 namespace {
 
-// Stands for the child's failure to set itself up, which the test tells from the program's own codes.
-constexpr int setupFailed = 97;
 constexpr int folderCount = 40;
 
 QString folderName(int i)
@@ -88,13 +86,10 @@ void TestCliTreeFaults::fewDescriptors()
 {
     QFETCH(int, limit);
     QProcess process;
-    process.setProcessEnvironment(cliEnvironment());
-    process.setChildProcessModifier([limit] {
+    startCliSetUp(process, {QStringLiteral("--recursive"), top()}, [limit] {
         const rlimit descriptors = {rlim_t(limit), rlim_t(limit)};
-        if (::setrlimit(RLIMIT_NOFILE, &descriptors) != 0)
-            ::_exit(setupFailed);
+        return ::setrlimit(RLIMIT_NOFILE, &descriptors) == 0;
     });
-    process.start(cliProgram(), {QStringLiteral("--recursive"), top()});
     QVERIFY(process.waitForFinished(120000));
     const QString said = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(said));
@@ -110,12 +105,8 @@ void TestCliTreeFaults::descriptorsRunOutWhileAnotherWrites()
     if (system_call_filters::nativeArch == 0)
         QSKIP("no system call filters for this processor here");
     QProcess process;
-    process.setProcessEnvironment(cliEnvironment());
-    process.setChildProcessModifier([] {
-        if (!system_call_filters::holdCalls(__NR_openat))
-            ::_exit(setupFailed);
-    });
-    process.start(cliProgram(), {QStringLiteral("--recursive"), top()});
+    startCliSetUp(process, {QStringLiteral("--recursive"), top()},
+                  [] { return system_call_filters::holdCalls(__NR_openat); });
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
 
     // Answered here, on the test's own thread, until the program is gone and its calls with it.
@@ -171,12 +162,8 @@ void TestCliTreeFaults::folderGoesDuringTheWalk()
     if (system_call_filters::nativeArch == 0)
         QSKIP("no system call filters for this processor here");
     QProcess process;
-    process.setProcessEnvironment(cliEnvironment());
-    process.setChildProcessModifier([] {
-        if (!system_call_filters::holdCalls(__NR_fsync))
-            ::_exit(setupFailed);
-    });
-    process.start(cliProgram(), {QStringLiteral("--recursive"), top()});
+    startCliSetUp(process, {QStringLiteral("--recursive"), top()},
+                  [] { return system_call_filters::holdCalls(__NR_fsync); });
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     const QString last = folderName(folderCount);
     {

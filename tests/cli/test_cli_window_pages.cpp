@@ -221,10 +221,9 @@ QByteArray TestCliWindowPages::cliPage(const QVariantMap &record, QString &error
     }
     // The window's clock stands still on its day; orvanta-page is given the same day as reproducible
     // builds give it.
-    QProcessEnvironment environment = cliEnvironment();
-    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"),
-                       QString::number(QDateTime(m_today, QTime(12, 0), Qt::UTC).toSecsSinceEpoch()));
-    const CliRun run = runCli(arguments << m_folder.path(), environment);
+    const CliRun run =
+        runCli(arguments << m_folder.path(),
+               cliEnvironment(QString::number(QDateTime(m_today, QTime(12, 0), Qt::UTC).toSecsSinceEpoch())));
     errors = run.err;
     if (run.crashed || run.exitCode != 0)
         return QByteArray("orvanta-page failed: ") + run.err.toUtf8();

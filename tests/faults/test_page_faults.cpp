@@ -7,6 +7,7 @@
 #include "page/page_options.h"
 #include "run/page_path.h"
 #include "support/earlier_orvanta_page.h"
+#include "support/entries_of.h"
 #include "support/read_all.h"
 #include "support/recording_window.h"
 #include "support/root_cases.h"
@@ -23,13 +24,6 @@
 #include <memory>
 
 namespace {
-
-// Every name in a folder, hidden ones included.
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 enum class Fault
 {

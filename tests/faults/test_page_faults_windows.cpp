@@ -6,6 +6,8 @@
 #include "page/page_options.h"
 #include "run/page_path.h"
 #include "support/earlier_orvanta_page.h"
+#include "support/entries_of.h"
+#include "support/read_all.h"
 #include "support/recording_window.h"
 #include "support/vanishing_folder_window.h"
 #include "support/write_file.h"
@@ -26,18 +28,6 @@ namespace {
 
 // A page of ours, which a run replaces without asking.
 const QByteArray earlierPage = earlierOrvantaPage();
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::wstring nativePath(const QString &path)
 {
@@ -125,7 +115,7 @@ void TestPageFaultsWindows::failedRunLeavesFolderAsItWas()
         if (fault == Fault::TargetIsFolder)
             QVERIFY(QFileInfo(target).isDir());
         else if (fault == Fault::ReadOnlyPage)
-            QCOMPARE(readFile(target), earlierPage);
+            QCOMPARE(readAll(target), earlierPage);
     }
     if (fault == Fault::ReadOnlyPage)
         QVERIFY(attributesOf(target) & FILE_ATTRIBUTE_READONLY);

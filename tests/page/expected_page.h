@@ -3,6 +3,7 @@
 
 #include "build_config.h"
 #include "platform/code_page.h"
+#include "support/windows1251.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,13 +17,6 @@
 inline QString fixedLongDate()
 {
     return QStringLiteral("20 декабря 2026 г.");
-}
-
-inline QByteArray windows1251(const QString &text)
-{
-    QByteArray bytes;
-    platform::appendWindows1251(text, bytes);
-    return bytes;
 }
 
 // The expected page of that name, adjusted to this build's version and credit link; empty when missing.

@@ -7,6 +7,8 @@
 #include "faults/tmpfs_mount.h"
 #include "platform/atomic_page_file.h"
 #include "platform/process_signals.h"
+#include "support/entries_of.h"
+#include "support/interruption_rows.h"
 #include "support/root_cases.h"
 #include "support/system_call_filters.h"
 #include "support/write_file.h"
@@ -63,13 +65,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Every name in a folder, hidden ones included.
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
 }
 
 struct stat statOf(const QString &path)
@@ -704,15 +699,7 @@ void TestAtomicPageFile::killedRunLeavesNoTemporary()
 
 void TestAtomicPageFile::interruptionRemovesTheTemporary_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::addColumn<bool>("unnamedFiles");
-    QTest::addColumn<int>("exitCode");
-    for (const bool unnamed : {true, false}) {
-        const char *system = unnamed ? "with unnamed files" : "without unnamed files";
-        QTest::addRow("SIGINT, %s", system) << SIGINT << unnamed << 130;
-        QTest::addRow("SIGTERM, %s", system) << SIGTERM << unnamed << 143;
-        QTest::addRow("SIGHUP, %s", system) << SIGHUP << unnamed << 129;
-    }
+    addInterruptionRows();
 }
 
 // orvanta-page's handling of an interruption: the temporary file of a store in progress goes before

@@ -2,19 +2,9 @@
 #include "platform/code_page.h"
 
 #include "support/system_code_page.h"
+#include "support/windows1251.h"
 
 #include <QTest>
-
-namespace {
-
-QByteArray encoded(const QString &text)
-{
-    QByteArray out;
-    platform::appendWindows1251(text, out);
-    return out;
-}
-
-} // namespace
 
 class TestCodePage : public QObject
 {
@@ -85,11 +75,11 @@ void TestCodePage::assignedBytesRoundTrip()
     }
     const QString text = platform::fromWindows1251(all);
     QCOMPARE(text.size(), all.size());
-    QCOMPARE(encoded(text), all);
+    QCOMPARE(windows1251(text), all);
 
     QCOMPARE(platform::fromWindows1251("\xC4\xEE\xEA\xF3\xEC\xE5\xED\xF2 \xE3\xEE\xF2\xEE\xE2!"),
              QStringLiteral("Документ готов!"));
-    QCOMPARE(encoded(QStringLiteral("Kelvane® Orvanta «ёЁ» №5 €")),
+    QCOMPARE(windows1251(QStringLiteral("Kelvane® Orvanta «ёЁ» №5 €")),
              QByteArray("Kelvane\xAE Orvanta \xAB\xB8\xA8\xBB \xB9"
                         "5 \x88"));
 }
@@ -120,7 +110,7 @@ void TestCodePage::missingCharactersBecomeReferences()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(encoded(text), bytes);
+    QCOMPARE(windows1251(text), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestCodePage)

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // A Qt plugin that the tests load into the real orvanta (QT_PLUGIN_PATH and
-// QT_QPA_GENERIC_PLUGINS=orvantawindowprobe:WHEN@FILE), so the program is started as a user starts it and
-// still tells what its window shows. WHEN is "shown": as soon as the window is on the screen; or
-// "filled": once neither the folder list nor the file list is still reading. Then it writes the folder
-// list's folder and the file list's rows into FILE, in UTF-8, one item a line ("shown", "Dir1=…",
-// "File1=…"), and closes the window as the user would, which ends the program.
+// QT_QPA_GENERIC_PLUGINS=orvantawindowprobe:WHEN@FILE), so the program is started as a user starts it,
+// on Windows as Explorer's context menu starts the installed orvanta.exe, and still tells what its window
+// shows. WHEN is "shown": as soon as the window is on the screen; or "filled": once neither the folder
+// list nor the file list is still reading, or after a minute with what there is then. Then it writes
+// the folder list's folder and the file list's rows into FILE, in UTF-8, one item a line ("shown",
+// "Dir1=…", "File1=…"), and closes the window as the user would, which ends the program.
 #include "window/browsing/folder_list.h"
 #include "window/browsing/reading_row.h"
 #include "window/object_names.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QListWidget>
@@ -27,6 +29,7 @@ public:
         : m_whenFilled(specification.startsWith(QLatin1String("filled@"))),
           m_file(specification.section(QLatin1Char('@'), 1))
     {
+        m_filledAtLatest.setRemainingTime(60000);
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, &WindowReport::look);
         m_timer.start();
@@ -70,7 +73,7 @@ private:
             rows(window->findChild<QAbstractItemView *>(QLatin1String(objectName::fileList)));
         const bool reading =
             !folders || rows(folders).contains(readingRowText()) || files.contains(readingRowText());
-        if (m_whenFilled && reading)
+        if (m_whenFilled && reading && !m_filledAtLatest.hasExpired())
             return;
         m_timer.stop();
         QFile report(m_file);
@@ -84,6 +87,7 @@ private:
 
     const bool m_whenFilled;
     const QString m_file;
+    QDeadlineTimer m_filledAtLatest;
     QTimer m_timer;
 };
 

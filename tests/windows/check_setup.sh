@@ -219,7 +219,7 @@ open_from_menu() { # COMMAND PLACEHOLDER FOLDER EXPECTED_QT_FOLDER EXPECTED_FILE
         print substr($0, 1, i - 1) ENVIRON["folder"] substr($0, i + length(p))
     }' >"$work/command_line"
     rm -f "$work/report"
-    QT_PLUGIN_PATH="Z:$probe" QT_QPA_GENERIC_PLUGINS="orvantaprobe:Z:$work/report" \
+    QT_PLUGIN_PATH="Z:$probe" QT_QPA_GENERIC_PLUGINS="orvantawindowprobe:filled@Z:$work/report" \
         win "$run_command_line" "Z:$work/command_line" || fail "$(cat "$work/command_line") ended with $?"
     if [ ! -f "$work/report" ]; then
         fail "$(cat "$work/command_line") showed no window with lists"
