@@ -11,8 +11,9 @@ The floors and yardsticks:
 - the durable floor: orvanta_durable_floor, a small program that opens the folder, makes a new file in it
   with O_EXCL|O_NOFOLLOW, writes the page's bytes at once, syncs them, renames the file over the page's
   name and syncs the folder, timed inside its own process; with --read-folder it reads the folder once
-  with getdents64 first, and then its whole process is timed;
-- tree -H . -P '*.jpg' -o out.html over the same folder, and ls -1 for the file list's fill;
+  with getdents64 first; with --recursive it reads and stores one page in every folder of a tree,
+  one folder after the other, in one process;
+- ls -1 over the same folder for the file list's fill;
 - a bare Qt window of the same size, with one line of text for the start and without for memory.
 
 Ratios are medians of paired runs, taken one after the other in turn, so that a change of the machine's
@@ -44,12 +45,6 @@ SPECIAL_TEMPLATES = [
     "Ünïcödé  {i}.jpg",
 ]
 SPECIAL_PER_TEMPLATE = 25
-
-# One tree -H page per folder, as a shell loop over the folders of the tree it is started in. The
-# script is fixed text: folder names reach tree as arguments, never as part of a command line.
-TREE_PER_FOLDER = '''find . -type d | while IFS= read -r d; do
-    (cd "$d" && tree -H . -P '*.jpg' -o out.html) || exit 1
-done'''
 
 PAGE = "index.html"
 FLOOR_PAGE = "floor.html"
@@ -228,21 +223,23 @@ def bench_size(args, tools, root, count, table, bare_peak):
             remove(floor_page)
             return measured
 
-        def tree():
-            measured = run_process(["tree", "-H", ".", "-P", "*.jpg", "-o", "out.html"], cwd=folder)
-            remove(os.path.join(folder, "out.html"))
+        def floor_with_read():
+            measured = run_process([tools["floor"], "--read-folder", folder, FLOOR_PAGE, str(size)])
+            remove(floor_page)
             return measured
 
-        runs, floors, trees = paired(args.repeat, run_window, floor, tree)
+        runs, floors, floors_read = paired(args.repeat, run_window, floor, floor_with_read)
         run_times = [m.figure("run_ns") for m in runs]
         floor_times = [m.figure("floor_ns") for m in floors]
-        cycles = [m.figure("cycle_ns") for m in runs]
-        tree_times = [m.wall for m in trees]
         table.ratio(f"window page run, {label} marked / the durable floor", statistics.median(run_times),
                     statistics.median(floor_times), median_ratio(run_times, floor_times), 1.5)
         if count >= 100000:
-            table.ratio(f"fill + select all + run + list current, {label} / tree -H", statistics.median(cycles),
-                        statistics.median(tree_times), median_ratio(cycles, tree_times), 0.25)
+            # The whole cycle against the floor's own read and store, both timed inside their process.
+            cycles = [m.figure("cycle_ns") for m in runs]
+            read_times = [m.figure("floor_ns") for m in floors_read]
+            table.ratio(f"fill + select all + run + list current, {label} / the floor with one folder read",
+                        statistics.median(cycles), statistics.median(read_times), median_ratio(cycles, read_times),
+                        2.1)
             longest = statistics.median(m.figure("longest_ms", 1e-3) for m in runs)
             table.ratio(f"longest frozen frame of the window during a run at {label} (ms / 20 ms)",
                         longest, 0.020, longest / 0.020, 1.0)
@@ -259,20 +256,12 @@ def bench_size(args, tools, root, count, table, bare_peak):
             remove(page)
             return run_process([tools["cli"], "--quiet", folder])
 
-        def floor_with_read():
-            measured = run_process([tools["floor"], "--read-folder", folder, FLOOR_PAGE, str(size)])
-            remove(floor_page)
-            return measured
-
-        clis, floors_read, trees = paired(args.repeat, cli, floor_with_read, tree)
+        clis, floors_read = paired(args.repeat, cli, floor_with_read)
         cli_times = [m.wall for m in clis]
         if count >= 100000:
             table.ratio(f"orvanta-page, {label}, whole process / the floor with one folder read",
                         statistics.median(cli_times), statistics.median(m.wall for m in floors_read),
                         median_ratio(cli_times, [m.wall for m in floors_read]), 1.6)
-            table.ratio(f"orvanta-page, {label} / tree -H", statistics.median(cli_times),
-                        statistics.median(m.wall for m in trees), median_ratio(cli_times, [m.wall for m in trees]),
-                        0.2)
         else:
             table.note(f"orvanta-page, {label}, whole process", statistics.median(cli_times))
 
@@ -307,22 +296,26 @@ def bench_list(args, tools, folder, label, table):
 
 
 def bench_tree(args, tools, root, table):
-    """orvanta-page --recursive over trees of many folders, beside one tree -H per folder; its peak
-    memory over trees of different sizes, which must not grow with the number of folders."""
+    """orvanta-page --recursive over trees of many folders, beside the floor's walk of the same tree; its
+    peak memory over trees of different sizes, which must not grow with the number of folders."""
     files = args.tree_files
     sizes = sorted({max(2, args.tree_folders // 10), args.tree_folders})
     peaks = {}
     for folders in sizes:
         top = make_tree(root, f"tree-{folders}", folders, files)
         try:
-            runs = [run_process([tools["cli"], "--recursive", "--quiet", top]) for _ in range(args.repeat)]
+            cli = [tools["cli"], "--recursive", "--quiet", top]
+            run_process(cli)
+            size = os.path.getsize(os.path.join(top, PAGE))
+            runs, walks = paired(args.repeat, lambda: run_process(cli),
+                                 lambda: run_process([tools["floor"], "--recursive", top, FLOOR_PAGE, str(size)]))
             peaks[folders] = statistics.median(m.peak for m in runs)
             if folders == args.tree_folders:
-                loop = statistics.median(run_process(["sh", "-c", TREE_PER_FOLDER], cwd=top).wall
-                                         for _ in range(args.repeat))
-                wall = statistics.median(m.wall for m in runs)
-                table.ratio(f"orvanta-page --recursive, {folders:,} folders / one tree -H per folder", wall, loop,
-                            wall / loop, 0.5)
+                walls = [m.wall for m in runs]
+                floor_walls = [m.wall for m in walks]
+                table.ratio(f"orvanta-page --recursive, {folders:,} folders / the floor's walk of the tree",
+                            statistics.median(walls), statistics.median(floor_walls),
+                            median_ratio(walls, floor_walls), 1.6)
         finally:
             if not args.keep:
                 shutil.rmtree(top, ignore_errors=True)
@@ -354,9 +347,8 @@ def main():
         "page": os.path.abspath(os.path.join(bench_dir, "orvanta_page_bench")),
         "cli": os.path.abspath(os.path.join(args.build_dir, "src", "cli", "orvanta-page")),
     }
-    for tool in ("tree", "ls"):
-        if shutil.which(tool) is None:
-            sys.exit(f"{tool} is not installed (make deps-bench installs it)")
+    if shutil.which("ls") is None:
+        sys.exit("ls is not installed (Debian's coreutils)")
     sizes = [int(s) for s in args.sizes.split(",") if s]
     specials = len(SPECIAL_TEMPLATES) * SPECIAL_PER_TEMPLATE
 
