@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
+#include "run/page_plan.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,13 +16,12 @@ class QIODevice;
 
 namespace run {
 
-struct PageJob;
-
 // A job's page text, made on a thread of its own from the moment this is made: so the text is being
 // written while the store opens the folder and its temporary file, and the store then hands it on as
 // it comes. It comes in the writer's blocks, through a few buffers that go round, so the page is never
 // held whole. A store that needs the text a second time (its file could not be named, and it starts
-// again) gets it written anew.
+// again) gets it written anew. It keeps a copy of the job, which shares the names, so the text
+// never depends on the caller's job staying as it was.
 class PageTextPipe
 {
 public:
@@ -37,7 +38,7 @@ public:
 private:
     class Blocks;
 
-    const PageJob &m_job;
+    const PageJob m_job;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<QByteArray> m_free;  // buffers to fill

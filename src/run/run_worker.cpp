@@ -69,13 +69,20 @@ RunWorker::LookedUp RunWorker::lookUpAndStore(PagePlan &plan, std::shared_ptr<Fo
                                               PageStore &store)
 {
     const auto phase = std::make_shared<std::atomic<int>>(LookingUp);
+    // Where the list has told which marked files are gone, the look-ups change nothing of the job: its
+    // text is begun here, while the step goes to its thread and looks into the folder.
+    const bool textBegun = plan.goneKnown && plan.mayStore();
+    if (textBegun)
+        store.beginText(plan.job);
     Aside<Step> done = aside<Step>(
-        [plan, folder = std::move(folder), &store, phase]() mutable {
+        [plan, folder = std::move(folder), &store, phase, textBegun]() mutable {
             run::lookUp(plan, *folder);
             Step step;
             int looking = LookingUp;
             if (storesAtOnce(plan) && phase->compare_exchange_strong(looking, Storing))
                 step.stored = store.store(plan.job);
+            else if (textBegun)
+                store.dropText();
             step.plan = std::move(plan);
             return step;
         },
