@@ -36,7 +36,7 @@ OFFSCREEN_PACKAGES := xvfb xauth x11-utils imagemagick
 TEST_PACKAGES      := clang libclang-rt-14-dev chromium nodejs npm appstream desktop-file-utils groff-base \
                       libfuse3-dev fuse3 clang-format-14 python3
 # The benchmarks.
-BENCH_PACKAGES     := libbenchmark-dev tree python3
+BENCH_PACKAGES     := libbenchmark-dev python3
 # The Windows cross-build: the cross-compiler, the tools that fetch and build Qt's source, Wine and its
 # Windows fonts, the setup program's compiler and the icon's tools (the host's Qt, its Russian texts and
 # the virtual screen come from the lists above).
@@ -191,7 +191,7 @@ deb-test: configure deb
 	$(CMAKE) --build --preset test -j $(JOBS)
 	$(CTEST) --preset test -R '^packag'
 
-# Speed and memory on large folders beside cp, tree and ls, in a Release build of its own.
+# Speed and memory on large folders beside the durable floor, ls and a bare window, in a Release build of its own.
 BENCH_ARGS ?=
 bench: deps-bench
 	$(CMAKE) --preset bench

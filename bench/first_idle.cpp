@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "first_idle.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 namespace {
 
-// Waits for the widget's first paint event, then hands on to the idle point.
+// Waits for the widget's first paint, then hands on to the idle point.
 class FirstPaint : public QObject
 {
 public:
@@ -44,7 +44,14 @@ void atFirstPaintAndIdle(QWidget &widget, std::function<void()> then)
 
 void atIdle(std::function<void()> then)
 {
-    QTimer::singleShot(0, std::move(then));
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    auto *once = new QObject(dispatcher);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, once,
+                     [once, then = std::move(then)] {
+                         QObject::disconnect(QAbstractEventDispatcher::instance(), nullptr, once, nullptr);
+                         once->deleteLater();
+                         then();
+                     });
 }
 
 void reportIdleAndExit(const QElapsedTimer &sinceStart, const char *extra)

@@ -8,7 +8,7 @@
 class QWidget;
 
 // Calls then() once the widget has been painted for the first time and the event loop has then run
-// out of work: a zero timer fires only after every event already queued.
+// out of work: the moment it would wait for new events, with no timer due.
 void atFirstPaintAndIdle(QWidget &widget, std::function<void()> then);
 
 // Calls then() the next time the event loop has run out of work.

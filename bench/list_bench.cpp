@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
-// The window's own file list on a large folder, offscreen: filling it, select all, clear all, a new
-// pattern, and a fill followed by the whole page run over every item marked. The freeze mode ticks a
-// 10 ms timer while each of these runs and reports the longest gap between two ticks.
+// The window's own file list on a large folder, offscreen: filling it, select all, clear all and a new
+// pattern. The freeze mode ticks a 10 ms timer while each of these runs and reports the longest gap
+// between two ticks. The page run in the whole window is window_start's.
 #include "bench_folder.h"
-#include "list_window.h"
 
-#include "page/page_options.h"
 #include "window/browsing/file_list.h"
-#include "window/generate_page.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,25 +48,6 @@ void waitFilled(FileList &list, int expected)
     while (shownRows(list) < expected && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     settle();
-}
-
-// Fills the list, marks every item and runs the page; returns the nanoseconds until GeneratePage came
-// back (the list's refresh then still runs in the background), or -1 when no page was stored. Returns
-// once the list shows the folder again.
-qint64 fillAndRun(FileList &list, const QString &folder, int expected)
-{
-    QElapsedTimer timer;
-    timer.start();
-    fill(list, folder);
-    waitFilled(list, expected);
-    list.markAll();
-    PageOptions options;
-    ListWindow window(list);
-    const bool stored = GeneratePage(options, window, window.services());
-    const qint64 untilReturn = timer.nsecsElapsed();
-    // The run ends with a refresh of the list; it is done when the list shows the folder again.
-    waitFilled(list, expected);
-    return stored ? untilReturn : -1;
 }
 
 struct Gaps
@@ -120,20 +98,12 @@ int freeze(FileList &list, const QString &folder, int expected)
         std::function<void()> action;
         std::function<bool()> done;
     };
-    PageOptions options;
-    ListWindow window(list);
     const Step steps[] = {
         {"fill", [&] { list.setFolder(folder); }, filled},
         {"markAll", [&] { list.markAll(); }, always},
         {"clearAll", [&] { list.clearAll(); }, always},
         {"pattern", [&] { list.setPattern(otherPattern); }, always},
         {"patternBack", [&] { list.setPattern(windowPattern); }, filled},
-        {"run",
-         [&] {
-             list.markAll();
-             GeneratePage(options, window, window.services());
-         },
-         filled},
     };
     for (const Step &step : steps) {
         const Gaps gaps = longestGap(step.action, step.done);
@@ -151,7 +121,7 @@ int main(int argc, char **argv)
     const BenchFolder bench = takeBenchArguments(argc, argv);
     QApplication app(argc, argv);
     if (bench.path.isEmpty()) {
-        std::fprintf(stderr, "usage: %s --folder=PATH [--once=fill|fill-run|freeze|idle] [benchmark flags]\n",
+        std::fprintf(stderr, "usage: %s --folder=PATH [--once=fill|freeze|idle] [benchmark flags]\n",
                      argv[0]);
         return 2;
     }
@@ -169,11 +139,6 @@ int main(int argc, char **argv)
         if (bench.once == QLatin1String("fill")) {
             fill(list, bench.path);
             waitFilled(list, expected);
-        } else if (bench.once == QLatin1String("fill-run")) {
-            const qint64 untilReturn = fillAndRun(list, bench.path, expected);
-            if (untilReturn < 0)
-                return 1;
-            std::printf("returned_ns=%lld\n", static_cast<long long>(untilReturn));
         } else if (bench.once == QLatin1String("freeze")) {
             return freeze(list, bench.path, expected);
         } else if (bench.once != QLatin1String("idle")) {
@@ -223,11 +188,6 @@ int main(int argc, char **argv)
         }
         list.setPattern(windowPattern);
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FileList/fill+GeneratePage", [&](benchmark::State &state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(fillAndRun(list, bench.path, expected));
-    })->Unit(benchmark::kMillisecond);
-
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

@@ -1,14 +1,24 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
-"""Orvanta on large folders, side by side with cp, tree and ls; orvanta-page beside tree -H, on one
-large folder and on a tree of many folders.
+"""Orvanta on large folders against the floors and yardsticks of each measure; one table at the end.
 
 Makes its own folders under a temporary directory (N empty files named like photos plus a few hundred
 with Cyrillic and special-character names), runs the benchmark programs of this directory and the
-baselines on each folder, and prints times, peak memory and the ratios of the targets.
+baselines on each folder, and prints one table: each measure, what Orvanta took, what its baseline
+took, their ratio and the goal.
 
-Only the Python standard library is used. Wall time and peak memory (ru_maxrss from wait4) of
-every process come from the small wrapper orvanta_peak_memory.
+The floors and yardsticks:
+- the durable floor: orvanta_durable_floor, a small program that opens the folder, makes a new file in it
+  with O_EXCL|O_NOFOLLOW, writes the page's bytes at once, syncs them, renames the file over the page's
+  name and syncs the folder, timed inside its own process; with --read-folder it reads the folder once
+  with getdents64 first; with --recursive it reads and stores one page in every folder of a tree,
+  one folder after the other, in one process;
+- ls -1 over the same folder for the file list's fill;
+- a bare Qt window of the same size, with one line of text for the start and without for memory.
+
+Ratios are medians of paired runs, taken one after the other in turn, so that a change of the machine's
+load meets both sides of a pair. Only the Python standard library is used. Wall time and peak memory
+(ru_maxrss from wait4) of every process come from the small wrapper orvanta_peak_memory.
 """
 
 import argparse
@@ -36,29 +46,33 @@ SPECIAL_TEMPLATES = [
 ]
 SPECIAL_PER_TEMPLATE = 25
 
-
-# One tree -H page per folder, as a shell loop over the folders of the tree it is started in. The
-# script is fixed text: folder names reach tree as arguments, never as part of a command line.
-TREE_PER_FOLDER = '''find . -type d | while IFS= read -r d; do
-    (cd "$d" && tree -H . -P '*.jpg' -o out.html) || exit 1
-done'''
+PAGE = "index.html"
+FLOOR_PAGE = "floor.html"
 
 
 class Measured:
-    """One process run: wall time in seconds, peak resident memory in bytes, its output."""
+    """One process run: wall time in seconds, peak resident memory in bytes, its printed figures."""
 
     def __init__(self, wall, peak, output):
         self.wall = wall
         self.peak = peak
         self.output = output
 
+    def figure(self, key, scale=1e-9):
+        """A key=value the program printed, in seconds for nanoseconds."""
+        for word in self.output.split():
+            if word.startswith(key + "="):
+                return int(word[len(key) + 1:]) * scale
+        sys.exit(f"no {key} in the output:\n{self.output}")
+
 
 PEAK_MEMORY = None  # the wrapper program that measures one run, set in main()
+ENV = None
 
 
-def run_process(args, cwd=None, env=None):
+def run_process(args, cwd=None):
     with tempfile.TemporaryFile() as out, tempfile.NamedTemporaryFile("r") as result:
-        proc = subprocess.run([PEAK_MEMORY, result.name] + list(args), cwd=cwd, env=env, stdout=out,
+        proc = subprocess.run([PEAK_MEMORY, result.name] + list(args), cwd=cwd, env=ENV, stdout=out,
                               stderr=subprocess.PIPE)
         out.seek(0)
         text = out.read().decode(errors="replace")
@@ -68,28 +82,9 @@ def run_process(args, cwd=None, env=None):
     return Measured(int(figures["wall_ns"]) / 1e9, int(figures["maxrss_kb"]) * 1024, text)
 
 
-def run_repeated(args, repeat, cwd=None, env=None):
-    """The median wall time and peak memory of several runs, and every run's output."""
-    runs = [run_process(args, cwd=cwd, env=env) for _ in range(repeat)]
-    result = Measured(
-        statistics.median(r.wall for r in runs),
-        statistics.median(r.peak for r in runs),
-        runs[-1].output,
-    )
-    result.outputs = [r.output for r in runs]
-    return result
-
-
-def median_once(measured, key="ns"):
-    """The median of a figure that a program printed in each of several runs, in seconds for ns."""
-    return statistics.median(once_value(out, key) for out in measured.outputs) / 1e9
-
-
-def once_value(output, key):
-    for word in output.split():
-        if word.startswith(key + "="):
-            return int(word[len(key) + 1 :])
-    sys.exit(f"no {key} in output:\n{output}")
+def remove(path):
+    if os.path.exists(path):
+        os.remove(path)
 
 
 def make_folder(root, count):
@@ -121,44 +116,68 @@ def make_tree(root, name, folders, files):
 
 
 class Table:
+    """The one table: measure, Orvanta, baseline, ratio, goal."""
+
     def __init__(self):
         self.rows = []
 
-    def add(self, label, seconds, peak, cp, tree, note=""):
-        self.rows.append((label, seconds, peak, cp, tree, note))
+    def ratio(self, what, value, baseline, ratio, goal, unit="ms"):
+        self.rows.append((what, value, baseline, ratio, goal, unit))
+
+    def note(self, what, value, unit="ms"):
+        self.rows.append((what, value, None, None, None, unit))
+
+    @staticmethod
+    def amount(value, unit):
+        if value is None:
+            return "-"
+        if unit == "ms":
+            return f"{value * 1000:.1f} ms"
+        if unit == "MB":
+            return f"{value / 1e6:.1f} MB"
+        return f"{value:.1f} {unit}"
 
     def print(self):
-        print(f"  {'':44s} {'time ms':>10s} {'x cp':>8s} {'x tree':>8s} {'peak MB':>9s}  note")
-        for label, seconds, peak, cp, tree, note in self.rows:
-            t = f"{seconds * 1000:10.2f}" if seconds is not None else f"{'-':>10s}"
-            rc = f"{seconds / cp:8.2f}" if seconds is not None and cp else f"{'-':>8s}"
-            rt = f"{seconds / tree:8.3f}" if seconds is not None and tree else f"{'-':>8s}"
-            p = f"{peak / 1e6:9.1f}" if peak is not None else f"{'-':>9s}"
-            print(f"  {label:44s} {t} {rc} {rt} {p}  {note}")
+        width = max(len(row[0]) for row in self.rows)
+        print(f"\n{'measure':{width}s} {'Orvanta':>11s} {'baseline':>11s} {'ratio':>7s} {'goal':>8s}")
+        missed = 0
+        for what, value, baseline, ratio, goal, unit in self.rows:
+            verdict = ""
+            goal_text = ""
+            if goal is not None:
+                met = ratio <= goal
+                missed += not met
+                verdict = "met" if met else "MISSED"
+                goal_text = f"<= {goal:g}"
+            ratio_text = f"{ratio:.2f}" if ratio is not None else ""
+            print(f"{what:{width}s} {self.amount(value, unit):>11s} {self.amount(baseline, unit):>11s} "
+                  f"{ratio_text:>7s} {goal_text:>8s}  {verdict}")
+        print(f"\n{len([r for r in self.rows if r[4] is not None]) - missed} goals met, {missed} missed")
 
 
-class Targets:
-    def __init__(self):
-        self.lines = []
-
-    def add(self, size, what, value, limit, unit="x"):
-        met = value <= limit
-        self.lines.append(
-            f"  {(f'{size:,} files' if size else 'window'):>13s}  {what:58s} {value:9.3f} {unit} (target <= {limit:g}) "
-            f"{'met' if met else 'MISSED'}"
-        )
-
-    def print(self):
-        print("\nTargets (ratios from this run):")
-        for line in self.lines:
-            print(line)
+def paired(repeat, *sides):
+    """Runs the sides one after the other, repeat times; each side is a function that runs once and
+    returns its Measured. Returns the list of runs of each side."""
+    runs = [[] for _ in sides]
+    for _ in range(repeat):
+        for i, side in enumerate(sides):
+            runs[i].append(side())
+    return runs
 
 
-def google_benchmark(binary, folder, min_time, extra=(), env=None):
+def median_ratio(values, baselines):
+    return statistics.median(v / b for v, b in zip(values, baselines))
+
+
+def machine_load():
+    with open("/proc/loadavg") as load:
+        return " ".join(load.read().split()[:3])
+
+
+def google_benchmark(binary, folder, min_time):
     """Mean real time in seconds per benchmark name of one Google Benchmark run."""
     args = [binary, f"--folder={folder}", "--benchmark_format=json", f"--benchmark_min_time={min_time}"]
-    args += list(extra)
-    result = run_process(args, env=env)
+    result = run_process(args)
     times = {}
     for entry in json.loads(result.output)["benchmarks"]:
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry.get("time_unit", "ns")]
@@ -166,178 +185,150 @@ def google_benchmark(binary, folder, min_time, extra=(), env=None):
     return times
 
 
-def bench_page(args, bench_dir, root, folder, count, table, targets, figures):
-    page_bench = os.path.join(bench_dir, "orvanta_page_bench")
-    page = os.path.join(folder, "index.html")
-
-    generate = run_repeated([page_bench, f"--folder={folder}", "--once=generate"], args.repeat)
-    page_size = os.path.getsize(page)
-    floor_source = os.path.join(root, f"floor-{count}.bin")
-    shutil.copyfile(page, floor_source)
-    floor_copy = os.path.join(folder, "floor-copy.html")
-    cp = run_repeated(["cp", floor_source, floor_copy], args.repeat)
-    synced = []
-    for _ in range(args.repeat):
-        synced.append(run_process(["cp", floor_source, floor_copy]).wall + run_process(["sync", floor_copy]).wall)
-    cp_sync = Measured(statistics.median(synced), None, "")
-    os.remove(floor_copy)
-    tree = run_repeated(["tree", "-H", ".", "-P", "*.jpg", "-o", "out.html"], args.repeat, cwd=folder)
-    os.remove(os.path.join(folder, "out.html"))
-
-    times = google_benchmark(page_bench, folder, args.min_time)
-    idle = run_repeated([page_bench, f"--folder={folder}", "--once=idle"], args.repeat)
-    peaks = {}
-    for what in ("memory", "file"):
-        peaks[what] = run_repeated([page_bench, f"--folder={folder}", f"--once={what}"], 1).peak
-    os.remove(os.path.join(folder, "index.html"))
-
-    run = median_once(generate)
-    table.add("cp of a page-sized file (the floor)", cp.wall, cp.peak, cp.wall, tree.wall,
-              f"{page_size / 1e6:.1f} MB")
-    table.add("cp + sync of that file", cp_sync.wall, None, cp.wall, tree.wall,
-              "the floor when stored durably")
-    table.add("tree -H . -P '*.jpg' -o out.html", tree.wall, tree.peak, cp.wall, tree.wall)
-    table.add("writeDocument into memory", times["writeDocument/memory"], peaks["memory"], cp.wall, tree.wall,
-              "repeated")
-    table.add("writeDocument into a file", times["writeDocument/file"], peaks["file"], cp.wall, tree.wall,
-              "repeated")
-    table.add("GeneratePage, back to back", times["GeneratePage"], None, cp.wall, tree.wall,
-              "repeated; each run waits for the last one's disk writes")
-    table.add("GeneratePage once (page on disk)", run, generate.peak, cp.wall, tree.wall,
-              "the whole run, recording window, fresh process")
-    table.add("  that process, start to exit", generate.wall, generate.peak, cp.wall, tree.wall,
-              "start-up + folder read + run")
-    table.add("  that process without the run", idle.wall, idle.peak, cp.wall, tree.wall,
-              "start-up + folder read")
-    targets.add(count, "GeneratePage run / cp floor", run / cp.wall, 4)
-    targets.add(count, "  (GeneratePage run / cp + sync, for reference)", run / cp_sync.wall, 4)
-    figures.update(cp=cp, tree=tree, run=run)
+def bench_start(args, tools, table):
+    """The window from process start to shown and idle, beside a window with one line of text; their
+    peak memory beside a bare window."""
+    repeat = max(args.repeat, 15)
+    window, text = paired(repeat, lambda: run_process([tools["window"]]),
+                          lambda: run_process([tools["bare"], "--size=417x383", "--text"]))
+    bare = [run_process([tools["bare"], "--size=417x383"]) for _ in range(args.repeat)]
+    built = statistics.median(run_process([tools["window"], "--built"]).figure("built_ns")
+                              for _ in range(args.repeat))
+    table.ratio("window start to idle / a window with one line of text", statistics.median(m.wall for m in window),
+                statistics.median(m.wall for m in text), median_ratio([m.wall for m in window], [m.wall for m in text]),
+                1.2)
+    table.note("  in that process: until the window has built all of itself", built)
+    return statistics.median(m.peak for m in bare)
 
 
-def bench_list(args, bench_dir, folder, count, table, targets, figures, env):
-    list_bench = os.path.join(bench_dir, "orvanta_list_bench")
-    ls = run_repeated(["ls", "-1", folder], args.repeat)
-    times = google_benchmark(list_bench, folder, args.min_time, env=env)
-    fill = times["FileList/fill"]
-    fill_once = run_repeated([list_bench, f"--folder={folder}", "--once=fill"], args.repeat, env=env)
-    fill_run = run_repeated([list_bench, f"--folder={folder}", "--once=fill-run"], args.repeat, env=env)
-    idle = run_repeated([list_bench, f"--folder={folder}", "--once=idle"], 1, env=env)
-    freeze = run_process([list_bench, f"--folder={folder}", "--once=freeze"], env=env)
+def bench_size(args, tools, root, count, table, bare_peak):
+    folder = make_folder(root, count)
+    label = f"{count:,}"
+    try:
+        page = os.path.join(folder, PAGE)
+        floor_page = os.path.join(folder, FLOOR_PAGE)
+        window_run = [tools["window"], f"--folder={folder}", "--run"]
+
+        # Each run writes a new page, which reaches the list through its watch.
+        def run_window():
+            remove(page)
+            return run_process(window_run)
+
+        # One run first for the page's size, which the floor writes.
+        run_window()
+        size = os.path.getsize(page)
+
+        def floor():
+            measured = run_process([tools["floor"], folder, FLOOR_PAGE, str(size)])
+            remove(floor_page)
+            return measured
+
+        def floor_with_read():
+            measured = run_process([tools["floor"], "--read-folder", folder, FLOOR_PAGE, str(size)])
+            remove(floor_page)
+            return measured
+
+        runs, floors, floors_read = paired(args.repeat, run_window, floor, floor_with_read)
+        run_times = [m.figure("run_ns") for m in runs]
+        floor_times = [m.figure("floor_ns") for m in floors]
+        table.ratio(f"window page run, {label} marked / the durable floor", statistics.median(run_times),
+                    statistics.median(floor_times), median_ratio(run_times, floor_times), 1.5)
+        if count >= 100000:
+            # The whole cycle against the floor's own read and store, both timed inside their process.
+            cycles = [m.figure("cycle_ns") for m in runs]
+            read_times = [m.figure("floor_ns") for m in floors_read]
+            table.ratio(f"fill + select all + run + list current, {label} / the floor with one folder read",
+                        statistics.median(cycles), statistics.median(read_times), median_ratio(cycles, read_times),
+                        2.1)
+            longest = statistics.median(m.figure("longest_ms", 1e-3) for m in runs)
+            table.ratio(f"longest frozen frame of the window during a run at {label} (ms / 20 ms)",
+                        longest, 0.020, longest / 0.020, 1.0)
+            run_peak = statistics.median(m.peak for m in runs)
+            remove(page)
+            listed_peak = statistics.median(run_process([tools["window"], f"--folder={folder}"]).peak
+                                            for _ in range(args.repeat))
+            table.ratio(f"peak memory, window with {label} listed / a bare window", listed_peak, bare_peak,
+                        listed_peak / bare_peak, 2.0, "MB")
+            table.ratio(f"peak memory, window during the run at {label} / a bare window", run_peak, bare_peak,
+                        run_peak / bare_peak, 2.0, "MB")
+
+        def cli():
+            remove(page)
+            return run_process([tools["cli"], "--quiet", folder])
+
+        clis, floors_read = paired(args.repeat, cli, floor_with_read)
+        cli_times = [m.wall for m in clis]
+        if count >= 100000:
+            table.ratio(f"orvanta-page, {label}, whole process / the floor with one folder read",
+                        statistics.median(cli_times), statistics.median(m.wall for m in floors_read),
+                        median_ratio(cli_times, [m.wall for m in floors_read]), 1.6)
+        else:
+            table.note(f"orvanta-page, {label}, whole process", statistics.median(cli_times))
+
+        bench_list(args, tools, folder, label, table)
+        times = google_benchmark(tools["page"], folder, args.min_time)
+        table.note(f"  writing the page of {label} into memory", times["writeDocument/memory"])
+        table.note(f"  writing the page of {label} into a file", times["writeDocument/file"])
+        remove(page)
+    finally:
+        if not args.keep:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def bench_list(args, tools, folder, label, table):
+    """The file list alone: its fill beside ls -1, and select all, clear all and a new pattern."""
+    ls = statistics.median(run_process(["ls", "-1", folder]).wall for _ in range(args.repeat))
+    times = google_benchmark(tools["list"], folder, args.min_time)
+    freeze = run_process([tools["list"], f"--folder={folder}", "--once=freeze"])
     gaps = {}
     for line in freeze.output.splitlines():
         words = line.split()
         if len(words) >= 3 and words[0] == "gap":
             gaps[words[1]] = int(words[2].split("=")[1]) / 1000
-    os.remove(os.path.join(folder, "index.html"))
-
-    cp, tree = figures["cp"].wall, figures["tree"].wall
-    table.add("ls -1", ls.wall, ls.peak, cp, tree)
-    table.add("file list: fill (the window's own list)", fill, fill_once.peak, cp, tree,
-              f"x ls -1: {fill / ls.wall:.2f}; offscreen, 10 ms freeze gap {gaps['fill'] * 1000:.0f} ms")
-    table.add("  fill, as a process of its own", fill_once.wall, fill_once.peak, cp, tree, "start-up + fill")
-    table.add("  that process without the fill", idle.wall, idle.peak, cp, tree, "start-up, empty list shown")
-    for name, label, gap in (("markAll", "select all", "markAll"), ("clearAll", "clear all", "clearAll"),
-                             ("pattern", "a change of pattern", "pattern")):
-        seconds = times[f"FileList/{name}"]
-        table.add(f"  {label}", seconds, None, cp, tree,
-                  f"x fill: {seconds / fill:.2f}; freeze gap {gaps[gap] * 1000:.0f} ms")
-    run = median_once(fill_run)
-    returned = median_once(fill_run, "returned_ns")
-    table.add("fill + select all + GeneratePage + refresh", run, fill_run.peak, cp, tree,
-              f"until the refreshed list is whole; freeze gap of the run {gaps['run'] * 1000:.0f} ms")
-    table.add("  the same until GeneratePage returns", returned, None, cp, tree,
-              "the refresh it starts still reads in the background")
-
-    if count >= 100000:
-        targets.add(count, "fill + whole run (100% marked) / tree -H", run / tree, 0.5)
-        targets.add(count, "  (the same until GeneratePage returns, for reference)", returned / tree, 0.5)
-        targets.add(count, "list fill / ls -1", fill / ls.wall, 3)
-    for name, label in (("markAll", "select all"), ("clearAll", "clear all"), ("pattern", "pattern change")):
-        targets.add(count, f"{label} / one fill", times[f"FileList/{name}"] / fill, 1)
-    targets.add(count, "longest frozen frame while it fills, select/clear/pattern",
-                max(gaps[k] for k in ("fill", "markAll", "clearAll", "pattern", "patternBack")) * 1000, 100, "ms")
+    fill = times["FileList/fill"]
+    table.ratio(f"file list: fill, {label} / ls -1", fill, ls, fill / ls, 3)
+    for name, what in (("markAll", "select all"), ("clearAll", "clear all"), ("pattern", "a new pattern")):
+        table.ratio(f"  {what}, {label} / one fill", times[f"FileList/{name}"], fill, times[f"FileList/{name}"] / fill,
+                    1)
+    longest = max(gaps.values())
+    table.ratio(f"  longest frozen frame while it fills, selects, clears, filters, {label} (ms / 100 ms)",
+                longest, 0.1, longest / 0.1, 1.0)
 
 
-def bench_window(args, bench_dir, folder, count, table, targets, env, start):
-    window_start = os.path.join(bench_dir, "orvanta_window_start")
-    bare_window = os.path.join(bench_dir, "orvanta_bare_window")
-    window, bare = start
-    listed = run_repeated([window_start, f"--folder={folder}"], args.repeat, env=env)
-    fill = statistics.median(once_value(out, "fill_ns") for out in listed.outputs) / 1e9
-    table.add("window: start, show, list this folder, idle", listed.wall, listed.peak, None, None,
-              f"x bare window: memory {listed.peak / bare.peak:.2f}; the fill itself {fill * 1000:.0f} ms")
-    if count >= 100000:
-        targets.add(count, "peak memory, window with the folder listed / bare window", listed.peak / bare.peak, 3)
-
-
-def bench_cli_folder(args, cli, folder, count, table, targets, figures):
-    """orvanta-page on the one folder, start to exit, beside tree -H over the same folder."""
-    run = run_repeated([cli, "--quiet", folder], args.repeat)
-    os.remove(os.path.join(folder, "index.html"))
-    tree = figures["tree"].wall
-    table.add("orvanta-page DIR (start to exit)", run.wall, run.peak, figures["cp"].wall, tree,
-              "the whole program: list, write, store")
-    if count >= 100000:
-        targets.add(count, "orvanta-page DIR / tree -H . -P '*.jpg' -o out.html", run.wall / tree, 0.3)
-
-
-def bench_cli_tree(args, cli, root, targets):
-    """orvanta-page --recursive over trees of many folders, beside one tree -H per folder; its peak
-    memory over trees of different sizes, which must not grow with the number of folders."""
+def bench_tree(args, tools, root, table):
+    """orvanta-page --recursive over trees of many folders, beside the floor's walk of the same tree; its
+    peak memory over trees of different sizes, which must not grow with the number of folders."""
     files = args.tree_files
     sizes = sorted({max(2, args.tree_folders // 10), args.tree_folders})
-    print(f"\n== orvanta-page --recursive over trees of {files} photos per folder")
-    table = Table()
     peaks = {}
     for folders in sizes:
         top = make_tree(root, f"tree-{folders}", folders, files)
-        run = run_repeated([cli, "--recursive", "--quiet", top], args.repeat)
-        peaks[folders] = run.peak
-        note = ""
-        if folders == args.tree_folders:
-            loop = run_repeated(["sh", "-c", TREE_PER_FOLDER], args.repeat, cwd=top)
-            table.add(f"tree -H in a shell loop, {folders:,} folders", loop.wall, loop.peak, None, None,
-                      "one tree process per folder")
-            targets.add(folders * files, f"orvanta-page --recursive / one tree -H per folder ({folders:,} folders)",
-                        run.wall / loop.wall, 0.5)
-            note = f"x tree loop: {run.wall / loop.wall:.3f}"
-        table.add(f"orvanta-page --recursive, {folders:,} folders", run.wall, run.peak, None, None, note)
-        if not args.keep:
-            shutil.rmtree(top)
-    table.print()
+        try:
+            cli = [tools["cli"], "--recursive", "--quiet", top]
+            run_process(cli)
+            size = os.path.getsize(os.path.join(top, PAGE))
+            runs, walks = paired(args.repeat, lambda: run_process(cli),
+                                 lambda: run_process([tools["floor"], "--recursive", top, FLOOR_PAGE, str(size)]))
+            peaks[folders] = statistics.median(m.peak for m in runs)
+            if folders == args.tree_folders:
+                walls = [m.wall for m in runs]
+                floor_walls = [m.wall for m in walks]
+                table.ratio(f"orvanta-page --recursive, {folders:,} folders / the floor's walk of the tree",
+                            statistics.median(walls), statistics.median(floor_walls),
+                            median_ratio(walls, floor_walls), 1.6)
+        finally:
+            if not args.keep:
+                shutil.rmtree(top, ignore_errors=True)
     small, large = sizes[0], sizes[-1]
-    targets.add(large * files, f"orvanta-page --recursive peak memory, {large:,} / {small:,} folders",
-                peaks[large] / peaks[small], 1.1)
-
-
-def bench_start(args, bench_dir, targets, env):
-    """The window from process start to shown and idle, beside a bare Qt window of the same size."""
-    window_start = os.path.join(bench_dir, "orvanta_window_start")
-    bare_window = os.path.join(bench_dir, "orvanta_bare_window")
-    window = run_repeated([window_start], max(args.repeat, 9), env=env)
-    size = next(w.split("=")[1] for w in window.output.split() if w.startswith("size="))
-    bare = run_repeated([bare_window, f"--size={size}"], max(args.repeat, 9), env=env)
-    bare_text = run_repeated([bare_window, f"--size={size}", "--text"], max(args.repeat, 9), env=env)
-    print(f"\n== Start to shown and idle (offscreen, {size} pixels, median of {max(args.repeat, 9)} starts)")
-    table = Table()
-    table.add("bare Qt window of the same size", bare.wall, bare.peak, None, None,
-              f"in the process {median_once(bare) * 1000:.1f} ms")
-    table.add("  the same with one line of text", bare_text.wall, bare_text.peak, None, None,
-              f"x bare: {bare_text.wall / bare.wall:.2f}; the fonts' set-up; in the process "
-              f"{median_once(bare_text) * 1000:.1f} ms")
-    table.add("Orvanta's window Form1", window.wall, window.peak, None, None,
-              f"x bare: time {window.wall / bare.wall:.2f}, memory {window.peak / bare.peak:.2f}; "
-              f"in the process {median_once(window) * 1000:.1f} ms")
-    table.print()
-    targets.add(0, "start to shown and idle / bare window", window.wall / bare.wall, 1.3)
-    return window, bare
+    table.ratio(f"  its peak memory, {large:,} folders / {small:,} folders", peaks[large], peaks[small],
+                peaks[large] / peaks[small], 1.1, "MB")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", default="build/bench", help="the benchmark build (cmake -DORVANTA_BENCH=ON)")
-    parser.add_argument("--sizes", default="1000,10000,100000", help="photo counts, comma separated")
-    parser.add_argument("--repeat", type=int, default=5, help="runs per process measurement (median)")
+    parser.add_argument("--sizes", default="10000,100000", help="photo counts, comma separated")
+    parser.add_argument("--repeat", type=int, default=7, help="runs per measure (median)")
     parser.add_argument("--min-time", default="0.5", help="Google Benchmark minimum time per benchmark, seconds")
     parser.add_argument("--keep", action="store_true", help="keep the test folders")
     parser.add_argument("--tree-folders", type=int, default=1000, help="folders of the tree orvanta-page walks")
@@ -345,35 +336,35 @@ def main():
     args = parser.parse_args()
 
     bench_dir = os.path.join(args.build_dir, "bench")
-    global PEAK_MEMORY
+    global PEAK_MEMORY, ENV
     PEAK_MEMORY = os.path.abspath(os.path.join(bench_dir, "orvanta_peak_memory"))
-    cli = os.path.abspath(os.path.join(args.build_dir, "src", "cli", "orvanta-page"))
-    for tool in ("cp", "tree", "ls"):
-        if shutil.which(tool) is None:
-            sys.exit(f"{tool} is not installed (make deps installs it)")
+    ENV = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    tools = {
+        "window": os.path.abspath(os.path.join(bench_dir, "orvanta_window_start")),
+        "bare": os.path.abspath(os.path.join(bench_dir, "orvanta_bare_window")),
+        "floor": os.path.abspath(os.path.join(bench_dir, "orvanta_durable_floor")),
+        "list": os.path.abspath(os.path.join(bench_dir, "orvanta_list_bench")),
+        "page": os.path.abspath(os.path.join(bench_dir, "orvanta_page_bench")),
+        "cli": os.path.abspath(os.path.join(args.build_dir, "src", "cli", "orvanta-page")),
+    }
+    if shutil.which("ls") is None:
+        sys.exit("ls is not installed (Debian's coreutils)")
     sizes = [int(s) for s in args.sizes.split(",") if s]
     specials = len(SPECIAL_TEMPLATES) * SPECIAL_PER_TEMPLATE
 
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    print(f"load average before: {machine_load()} on {os.cpu_count()} cores; each folder holds its photos "
+          f"and {specials} special names, windows run offscreen")
     root = tempfile.mkdtemp(prefix="orvanta-bench-")
-    targets = Targets()
+    table = Table()
     try:
-        start = bench_start(args, bench_dir, targets, env)
+        bare_peak = bench_start(args, tools, table)
         for count in sizes:
-            folder = make_folder(root, count)
-            print(f"\n== {count + specials:,} files ({count:,} photos + {specials} special names) in {folder}")
-            table = Table()
-            figures = {}
-            bench_page(args, bench_dir, root, folder, count, table, targets, figures)
-            bench_list(args, bench_dir, folder, count, table, targets, figures, env)
-            bench_window(args, bench_dir, folder, count, table, targets, env, start)
-            bench_cli_folder(args, cli, folder, count, table, targets, figures)
-            table.print()
-            sys.stdout.flush()
-            if not args.keep:
-                shutil.rmtree(folder)
-        bench_cli_tree(args, cli, root, targets)
-        targets.print()
+            print(f"measuring {count:,} photos ...", flush=True)
+            bench_size(args, tools, root, count, table, bare_peak)
+        print("measuring orvanta-page --recursive ...", flush=True)
+        bench_tree(args, tools, root, table)
+        table.print()
+        print(f"\nload average after: {machine_load()}")
     finally:
         if not args.keep:
             shutil.rmtree(root, ignore_errors=True)

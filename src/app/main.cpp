@@ -15,11 +15,11 @@
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 #include "platform/system_drives.h"
+#include "window/first_idle.h"
 #include "window/form1.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -46,7 +46,6 @@ int main(int argc, char *argv[])
     }
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setDesktopFileName(QString::fromLatin1(build::appId));
-    platform::installRussianQtTexts(app);
 
     const StartFolder start = startFolder(commandLine.folder(), platform::SystemDrives::startFolder());
     // The boxes and dialogs are shown over the window, which is made after them.
@@ -69,9 +68,15 @@ int main(int argc, char *argv[])
     // Whether FOLDER is there is asked on a thread of its own: on a file system that stopped answering
     // the window is there at once, its lists reading, and the warning comes when the system answers.
     listing::BackgroundWork<QString> startCheck(window, warn);
-    if (!start.warning.isEmpty())
-        QTimer::singleShot(0, &window, [&warn, &start] { warn(start.warning); });
-    else if (!commandLine.folder().isEmpty())
-        startCheck.start([path = start.path](const std::atomic_bool &) { return startFolderWarning(path); });
+    // Qt's own texts are first needed by a box or a dialog, never by the window's first picture; the
+    // warning's box is the first that may need them.
+    atFirstIdle(window, [&app, &warn, &start, &startCheck, &commandLine] {
+        platform::installRussianQtTexts(app);
+        if (!start.warning.isEmpty())
+            warn(start.warning);
+        else if (!commandLine.folder().isEmpty())
+            startCheck.start(
+                [path = start.path](const std::atomic_bool &) { return startFolderWarning(path); });
+    });
     endProgram(app.exec());
 }

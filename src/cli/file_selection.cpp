@@ -2,10 +2,14 @@
 #include "cli/file_selection.h"
 
 #include "cli/command_line.h"
+#include "listing/folder_listing.h"
+#include "listing/name_order.h"
+
+#include <algorithm>
 
 namespace {
 
-bool anyMatches(const QList<NamePattern> &patterns, const QString &name)
+bool anyMatches(const QList<NamePattern> &patterns, QStringView name)
 {
     for (const NamePattern &pattern : patterns) {
         if (pattern.matches(name))
@@ -26,13 +30,14 @@ FileSelection::FileSelection(const cli::CommandLine &line)
         m_excludes.append(NamePattern(glob));
 }
 
-QStringList FileSelection::choose(const QStringList &listed) const
+std::vector<int> FileSelection::choose(const listing::FolderListing &listed) const
 {
     if (!m_namesGiven && m_includes.isEmpty() && m_excludes.isEmpty() && !m_skipHidden)
-        return listed;
-    QStringList chosen;
-    for (const QString &name : listed) {
-        if (m_namesGiven && !m_names.contains(name))
+        return listed.rows;
+    std::vector<int> chosen;
+    for (const int index : listed.rows) {
+        const QStringView name = listed.names.at(index);
+        if (m_namesGiven && !m_names.contains(name.toString()))
             continue;
         if (m_skipHidden && name.startsWith(QLatin1Char('.')))
             continue;
@@ -40,19 +45,20 @@ QStringList FileSelection::choose(const QStringList &listed) const
             continue;
         if (anyMatches(m_excludes, name))
             continue;
-        chosen.append(name);
+        chosen.push_back(index);
     }
     return chosen;
 }
 
-QStringList FileSelection::unlisted(const QStringList &listed) const
+QStringList FileSelection::unlisted(const listing::FolderListing &listed) const
 {
-    if (!m_namesGiven)
-        return {};
-    const QSet<QString> present(listed.begin(), listed.end());
     QStringList missing;
     for (const QString &name : m_nameList) {
-        if (!present.contains(name))
+        // The rows are in name order.
+        const auto place = std::lower_bound(
+            listed.rows.begin(), listed.rows.end(), name,
+            [&listed](int index, const QString &wanted) { return nameLess(listed.names.at(index), wanted); });
+        if (place == listed.rows.end() || listed.names.at(*place) != name)
             missing.append(name);
     }
     return missing;

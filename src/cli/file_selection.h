@@ -8,8 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace cli {
 struct CommandLine;
+}
+
+namespace listing {
+struct FolderListing;
 }
 
 // Which of the files a folder lists go into its page: all of them, or the NAMEs; then only those that
@@ -20,11 +26,11 @@ class FileSelection
 public:
     explicit FileSelection(const cli::CommandLine &line);
 
-    // The chosen files of the listed ones, in their order.
-    QStringList choose(const QStringList &listed) const;
+    // The chosen files of the listed ones: their indexes in the listing's names, in list order.
+    std::vector<int> choose(const listing::FolderListing &listed) const;
 
     // The NAMEs that are not listed, in the order given.
-    QStringList unlisted(const QStringList &listed) const;
+    QStringList unlisted(const listing::FolderListing &listed) const;
 
 private:
     bool m_namesGiven;

@@ -10,6 +10,7 @@
 #include "listing/folder_entries.h"
 #include "listing/folder_listing.h"
 #include "listing/left_out_names.h"
+#include "listing/name_order.h"
 #include "listing/shown_name.h"
 #include "page/file_types.h"
 #include "platform/atomic_page_file.h"
@@ -18,6 +19,7 @@
 #include "platform/file_kind.h"
 #include "platform/long_date.h"
 #include "run/folder_lookups.h"
+#include "run/listed_names.h"
 #include "run/page_path.h"
 #include "run/page_plan.h"
 #include "run/page_store.h"
@@ -26,7 +28,7 @@
 #include <QFile>
 
 #include <cerrno>
-
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -61,18 +63,6 @@ QString goneText(const QString &folder)
 {
     return QStringLiteral("папка «%1» пропущена: её больше нет").arg(listing::shownName(folder));
 }
-
-// The look-ups of a folder listed a moment before the run: only listed files are chosen, so none of
-// them has gone; the target is looked at.
-class ListedFolderLookups : public run::FolderLookups
-{
-public:
-    QStringList goneEntries(const QString &, const QStringList &) override { return {}; }
-    bool replacesForeignFile(const QString &targetPath) override
-    {
-        return run::replacesForeignFile(targetPath);
-    }
-};
 
 // A message on a line of its own: a box's line breaks (before a list or a reason) become spaces.
 QString oneLine(QString text)
@@ -216,7 +206,7 @@ PageRun::Outcome PageRun::writeFolder(const QString &folder)
 {
     // Listed with the type's own pattern, as the file list shows it once its type is chosen.
     const QString pattern = listPattern(m_line.options.fileType);
-    const listing::FolderListing listed = listing::listFolder(folder, pattern);
+    listing::FolderListing listed = listing::listFolder(folder, pattern);
     if (!listed.readable)
         return failed(QStringLiteral("не удалось прочитать папку «%1»: %2")
                           .arg(listing::shownName(folder), listed.failure),
@@ -224,7 +214,7 @@ PageRun::Outcome PageRun::writeFolder(const QString &folder)
     if (!listed.leftOut.isEmpty())
         m_console.message(listing::leftOutMessage(folder, listed.leftOut));
 
-    const QStringList unlisted = m_selection.unlisted(listed.files);
+    const QStringList unlisted = m_selection.unlisted(listed);
     if (!unlisted.isEmpty()) {
         for (const QString &name : unlisted)
             m_console.message(
@@ -233,10 +223,22 @@ PageRun::Outcome PageRun::writeFolder(const QString &folder)
         return Outcome::BadName;
     }
 
-    const QStringList chosen = m_selection.choose(listed.files);
-    if (m_line.recursive && chosen.isEmpty() && !m_line.keepEmpty)
+    std::vector<int> chosen = m_selection.choose(listed);
+    if (m_line.recursive && chosen.empty() && !m_line.keepEmpty)
         return Outcome::Skipped;
-    run::PagePlan plan = run::planPage(m_line.options, {folder, pattern, chosen}, m_dateText, m_line.output);
+    // The folder was listed a moment ago, for this page alone: the list is current, so none of the
+    // chosen files has gone, and its names show what an earlier run may have left.
+    run::ListedFiles files;
+    files.folder = folder;
+    files.pattern = pattern;
+    files.followsFolder = true;
+    const NameTable &names = listed.names;
+    files.leftoverCandidates = namesBeginningWith(
+        names.size(), [&names](qsizetype i) { return names.at(i); },
+        QString::fromLatin1(platform::temporaryPrefix));
+    files.marked =
+        run::listedNames(std::make_shared<const NameTable>(std::move(listed.names)), std::move(chosen));
+    run::PagePlan plan = run::planPage(m_line.options, files, m_dateText, m_line.output);
     if (m_line.dryRun)
         return listPage(plan);
     return storePage(plan);
@@ -255,7 +257,7 @@ PageRun::Outcome PageRun::listPage(const run::PagePlan &plan)
             QStringLiteral("Файл «%1» уже существует и создан не программой Orvanta; заменить его можно "
                            "с --force.")
                 .arg(listing::shownName(target)));
-    Console::writeOut(QString::number(plan.job.options.selectedEntries.size()).toUtf8() + '\t' +
+    Console::writeOut(QString::number(plan.job.entries.size()).toUtf8() + '\t' +
                       listing::shownName(target).toUtf8() + '\n');
     ++m_written;
     return Outcome::Written;
@@ -297,7 +299,7 @@ PageRun::Outcome PageRun::storePage(run::PagePlan &plan)
             return failed(oneLine(run::storeFailureText(target, refused)));
     }
 
-    ListedFolderLookups lookups;
+    run::SystemFolderLookups lookups;
     run::lookUp(plan, lookups);
     if (plan.replacesForeignFile && !m_line.force) {
         // A page of ours that could not be opened to be read, for want of descriptors, is no foreign

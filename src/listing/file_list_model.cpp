@@ -2,11 +2,32 @@
 #include "listing/file_list_model.h"
 
 #include "listing/folder_listing.h"
+#include "listing/folder_watch.h"
 #include "listing/name_order.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
-FileListModel::FileListModel(QObject *parent) : QAbstractListModel(parent), m_patternText(QStringLiteral("*"))
+namespace {
+
+// Changes of more rows than this come as a new list, not row by row.
+constexpr qsizetype rowByRow = 64;
+
+// Room for a few more, which costs no memory until it is used: a list of 100,000 names that a watch
+// adds one to is not moved, nor does it take twice its memory.
+template <typename T> void keepRoom(std::vector<T> &items)
+{
+    if (items.size() == items.capacity())
+        items.reserve(items.size() + items.size() / 8 + 16);
+}
+
+} // namespace
+
+FileListModel::FileListModel(QObject *parent)
+    : QAbstractListModel(parent), m_names(std::make_shared<NameTable>()), m_patternText(QStringLiteral("*"))
 {
 }
 
@@ -25,7 +46,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: // the whole name where the list is too narrow for it
-        return m_names.string(m_rows[size_t(index.row())]);
+        return m_names->string(m_rows[size_t(index.row())]);
     case MarkRole:
         return bool(m_marks[size_t(index.row())]);
     default:
@@ -59,29 +80,198 @@ void FileListModel::setPlaceholder(const QString &text)
     }
 }
 
+size_t FileListModel::placeIn(const std::vector<int> &indexes, QStringView name) const
+{
+    const NameTable &names = *m_names;
+    return size_t(std::lower_bound(indexes.begin(), indexes.end(), name,
+                                   [&names](int index, QStringView wanted) {
+                                       return compareNames(names.at(index), wanted) < 0;
+                                   }) -
+                  indexes.begin());
+}
+
+bool FileListModel::isAt(const std::vector<int> &indexes, size_t place, QStringView name) const
+{
+    return place < indexes.size() && m_names->at(indexes[place]) == name;
+}
+
+NameTable &FileListModel::ownNames()
+{
+    // A run may be writing a page from the names on another thread: it keeps the table it has.
+    if (m_names.use_count() > 1)
+        m_names = std::make_shared<NameTable>(*m_names);
+    return *m_names;
+}
+
+void FileListModel::noteGone(const QString &name)
+{
+    const auto place = std::lower_bound(m_goneMarked.begin(), m_goneMarked.end(), name, nameLess);
+    if (place == m_goneMarked.end() || *place != name)
+        m_goneMarked.insert(place, name);
+}
+
+bool FileListModel::takeGone(QStringView name)
+{
+    const auto place = std::lower_bound(m_goneMarked.begin(), m_goneMarked.end(), name, nameLess);
+    if (place == m_goneMarked.end() || *place != name)
+        return false;
+    m_goneMarked.erase(place);
+    return true;
+}
+
 void FileListModel::setFiles(NameTable namesInOrder, bool keepMarks)
 {
-    std::vector<int> rows;
-    std::vector<char> marks;
-    beginResetModel();
-    const NameTable old = std::exchange(m_names, std::move(namesInOrder));
-    matchRows(rows);
-    marks.assign(rows.size(), 0);
+    auto names = std::make_shared<NameTable>(std::move(namesInOrder));
+    std::vector<int> order(size_t(names->size()));
+    std::iota(order.begin(), order.end(), 0);
+    keepRoom(order);
+    std::vector<int> rows = listing::matchingIndexes(*names, m_pattern);
+    keepRoom(rows);
+    std::vector<char> marks(rows.size(), 0);
+    keepRoom(marks);
     if (keepMarks) {
         // Both lists are in name order, so one walk finds the marked names among the new ones.
         size_t next = 0;
         for (size_t oldRow = 0; oldRow < m_rows.size(); ++oldRow) {
             if (!m_marks[oldRow])
                 continue;
-            const QStringView name = old.at(m_rows[oldRow]);
-            while (next < rows.size() && compareNames(m_names.at(rows[next]), name) < 0)
+            const QStringView name = m_names->at(m_rows[oldRow]);
+            while (next < rows.size() && compareNames(names->at(rows[next]), name) < 0)
                 ++next;
-            if (next < rows.size() && m_names.at(rows[next]) == name)
+            if (next < rows.size() && names->at(rows[next]) == name)
                 marks[next] = 1;
+            else
+                noteGone(name.toString());
         }
+        // Marked files that went and are back.
+        for (size_t row = 0; row < rows.size() && !m_goneMarked.isEmpty(); ++row) {
+            if (takeGone(names->at(rows[row])))
+                marks[row] = 1;
+        }
+    } else {
+        m_goneMarked.clear();
     }
+    beginResetModel();
+    m_names = std::move(names);
+    m_order = std::move(order);
     m_rows = std::move(rows);
     m_marks = std::move(marks);
+    endResetModel();
+}
+
+void FileListModel::applyChanges(const listing::FolderChanges &changes)
+{
+    QStringList added;
+    QStringList removed;
+    qsizetype rows = 0;
+    for (const QString &name : changes.removed) {
+        if (holds(name)) {
+            removed.append(name);
+            rows += m_pattern.matches(name) ? 1 : 0;
+        }
+    }
+    // A name that went and came again is added after it is removed.
+    const QSet<QString> going(removed.cbegin(), removed.cend());
+    for (const QString &name : changes.added) {
+        if (!holds(name) || going.contains(name)) {
+            added.append(name);
+            rows += m_pattern.matches(name) ? 1 : 0;
+        }
+    }
+    if (rows > rowByRow) {
+        applyMany(added, removed);
+        return;
+    }
+    for (const QString &name : removed)
+        removeName(name);
+    for (const QString &name : added)
+        addName(name);
+}
+
+void FileListModel::removeName(const QString &name)
+{
+    const size_t place = placeIn(m_order, name);
+    if (!isAt(m_order, place, name))
+        return;
+    m_order.erase(m_order.begin() + qsizetype(place));
+    const size_t row = placeIn(m_rows, name);
+    if (!isAt(m_rows, row, name))
+        return;
+    if (m_marks[row])
+        noteGone(name);
+    beginRemoveRows(QModelIndex(), int(row), int(row));
+    m_rows.erase(m_rows.begin() + qsizetype(row));
+    m_marks.erase(m_marks.begin() + qsizetype(row));
+    endRemoveRows();
+}
+
+void FileListModel::addName(const QString &name)
+{
+    const size_t place = placeIn(m_order, name);
+    if (isAt(m_order, place, name))
+        return;
+    NameTable &names = ownNames();
+    names.append(name);
+    const int index = int(names.size() - 1);
+    keepRoom(m_order);
+    m_order.insert(m_order.begin() + qsizetype(place), index);
+    if (!m_pattern.matches(name))
+        return;
+    const size_t row = placeIn(m_rows, name);
+    const bool marked = takeGone(name);
+    keepRoom(m_rows);
+    keepRoom(m_marks);
+    beginInsertRows(QModelIndex(), int(row), int(row));
+    m_rows.insert(m_rows.begin() + qsizetype(row), index);
+    m_marks.insert(m_marks.begin() + qsizetype(row), char(marked));
+    endInsertRows();
+}
+
+void FileListModel::applyMany(const QStringList &added, const QStringList &removed)
+{
+    beginResetModel();
+    std::vector<char> marked(size_t(m_names->size()), 0);
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        marked[size_t(m_rows[row])] = m_marks[row];
+    std::vector<char> gone(size_t(m_names->size()), 0);
+    for (const QString &name : removed) {
+        const size_t place = placeIn(m_order, name);
+        if (!isAt(m_order, place, name))
+            continue;
+        gone[size_t(m_order[place])] = 1;
+        if (marked[size_t(m_order[place])])
+            noteGone(name);
+    }
+
+    QStringList arrived = added;
+    sortNames(arrived);
+    NameTable &names = ownNames();
+    std::vector<int> arrivedIndexes;
+    arrivedIndexes.reserve(size_t(arrived.size()));
+    for (const QString &name : arrived) {
+        names.append(name);
+        arrivedIndexes.push_back(int(names.size() - 1));
+        marked.push_back(char(takeGone(name)));
+    }
+
+    std::vector<int> order;
+    order.reserve(m_order.size() + arrivedIndexes.size());
+    std::merge(m_order.begin(), m_order.end(), arrivedIndexes.begin(), arrivedIndexes.end(),
+               std::back_inserter(order),
+               [&names](int x, int y) { return compareNames(names.at(x), names.at(y)) < 0; });
+    order.erase(
+        std::remove_if(order.begin(), order.end(),
+                       [&gone](int index) { return size_t(index) < gone.size() && gone[size_t(index)]; }),
+        order.end());
+    m_order = std::move(order);
+    m_rows.clear();
+    m_marks.clear();
+    for (const int index : m_order) {
+        if (m_pattern.matches(names.at(index))) {
+            m_rows.push_back(index);
+            m_marks.push_back(marked[size_t(index)]);
+        }
+    }
     endResetModel();
 }
 
@@ -92,16 +282,18 @@ void FileListModel::setPattern(const QString &pattern)
     m_patternText = pattern;
     m_pattern = NamePattern(pattern);
     std::vector<int> rows;
-    matchRows(rows);
-    std::vector<char> marks(rows.size(), 0);
-    // Old and new rows both point into the same names in rising order.
-    size_t oldRow = 0;
-    for (size_t row = 0; row < rows.size(); ++row) {
-        while (oldRow < m_rows.size() && m_rows[oldRow] < rows[row])
-            ++oldRow;
-        if (oldRow < m_rows.size() && m_rows[oldRow] == rows[row])
-            marks[row] = m_marks[oldRow];
+    rows.reserve(m_order.size());
+    for (const int index : m_order) {
+        if (m_pattern.matches(m_names->at(index)))
+            rows.push_back(index);
     }
+    std::vector<char> marks(rows.size(), 0);
+    // Old and new rows both follow the folder's names in name order.
+    std::vector<char> marked(size_t(m_names->size()), 0);
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        marked[size_t(m_rows[row])] = m_marks[row];
+    for (size_t row = 0; row < rows.size(); ++row)
+        marks[row] = marked[size_t(rows[row])];
     beginResetModel();
     m_rows = std::move(rows);
     m_marks = std::move(marks);
@@ -112,7 +304,7 @@ QString FileListModel::item(int row) const
 {
     if (row < 0 || row >= count())
         return QString();
-    return m_names.string(m_rows[size_t(row)]);
+    return m_names->string(m_rows[size_t(row)]);
 }
 
 bool FileListModel::isMarked(int row) const
@@ -139,9 +331,20 @@ QStringList FileListModel::markedItems() const
     QStringList result;
     for (size_t row = 0; row < m_rows.size(); ++row) {
         if (m_marks[row])
-            result.append(m_names.string(m_rows[row]));
+            result.append(m_names->string(m_rows[row]));
     }
     return result;
+}
+
+std::vector<int> FileListModel::markedIndexes() const
+{
+    std::vector<int> indexes;
+    indexes.reserve(m_rows.size());
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_marks[row])
+            indexes.push_back(m_rows[row]);
+    }
+    return indexes;
 }
 
 void FileListModel::markAll()
@@ -162,7 +365,15 @@ void FileListModel::setAllMarks(bool marked)
     emit dataChanged(index(0), index(count() - 1), {MarkRole});
 }
 
-void FileListModel::matchRows(std::vector<int> &rows) const
+bool FileListModel::holds(QStringView name) const
 {
-    rows = listing::matchingIndexes(m_names, m_pattern);
+    return isAt(m_order, placeIn(m_order, name), name);
+}
+
+QStringList FileListModel::namesStartingWith(QStringView prefix) const
+{
+    const NameTable &names = *m_names;
+    return namesBeginningWith(
+        qsizetype(m_order.size()), [this, &names](qsizetype i) { return names.at(m_order[size_t(i)]); },
+        prefix);
 }

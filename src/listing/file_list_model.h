@@ -7,10 +7,17 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
+namespace listing {
+struct FolderChanges;
+}
+
 // The files of one folder and a mark per listed item. All the folder's file names are held, so a
-// new pattern filters them again without reading the disk; the rows are the names that match.
+// new pattern filters them again without reading the disk; the rows are the names that match. The
+// names that a watch tells have come or gone join or leave the list in its order, and a file that comes
+// back under the name of one marked before it went is marked again.
 class FileListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -33,8 +40,12 @@ public:
     QString placeholder() const { return m_placeholder; }
 
     // Replaces the folder's file names, which must be in name order. With keepMarks the items listed
-    // before and after keep their marks; otherwise no item is marked.
+    // before and after keep their marks, and the marked ones that are not there any more count as gone
+    // (goneMarked()); otherwise no item is marked and none is gone.
     void setFiles(NameTable namesInOrder, bool keepMarks);
+
+    // Takes in what a watch of the folder told.
+    void applyChanges(const listing::FolderChanges &changes);
 
     // Lists the names that match; items that stay listed keep their marks.
     void setPattern(const QString &pattern);
@@ -49,15 +60,41 @@ public:
     void markAll();
     void clearAll();
 
+    // The names the list holds, shared: the list copies them before it changes them, so a page
+    // written from them on another thread sees them as they were. With the indexes of the marked items
+    // in it, in list order.
+    std::shared_ptr<const NameTable> names() const { return m_names; }
+    std::vector<int> markedIndexes() const;
+
+    // The names that were marked when they left the folder (since it was read, as a watch told or a
+    // new read found), in list order; forgetGone() forgets them.
+    QStringList goneMarked() const { return m_goneMarked; }
+    void forgetGone() { m_goneMarked.clear(); }
+
+    // Whether the folder holds a file of that name, listed or not.
+    bool holds(QStringView name) const;
+    // The folder's files whose names begin with the prefix, as it is written.
+    QStringList namesStartingWith(QStringView prefix) const;
+
 private:
     void setAllMarks(bool marked);
-    // The rows of the names that match the pattern, none marked.
-    void matchRows(std::vector<int> &rows) const;
+    // Where the name stands among the folder's names (m_order) or the listed ones (m_rows): the first
+    // place whose name does not come before it.
+    size_t placeIn(const std::vector<int> &indexes, QStringView name) const;
+    bool isAt(const std::vector<int> &indexes, size_t place, QStringView name) const;
+    NameTable &ownNames();
+    void noteGone(const QString &name);
+    bool takeGone(QStringView name);
+    void removeName(const QString &name);
+    void addName(const QString &name);
+    void applyMany(const QStringList &added, const QStringList &removed);
 
-    NameTable m_names; // every file of the folder, in name order
+    std::shared_ptr<NameTable> m_names; // every name read or told since, in no order beyond the first read
+    std::vector<int> m_order;           // the folder's files now: indexes into m_names, in name order
     QString m_patternText;
     NamePattern m_pattern;
-    std::vector<int> m_rows;   // the listed items: indexes into m_names, rising
+    std::vector<int> m_rows;   // the listed items: indexes into m_names, in name order
     std::vector<char> m_marks; // one per row
+    QStringList m_goneMarked;  // in name order
     QString m_placeholder;
 };

@@ -4,18 +4,24 @@
 #include "listing/folder_entries.h"
 #include "listing/folder_reader.h"
 #include "listing/name_pattern.h"
+#include "listing/name_sorter.h"
 
 namespace listing {
+
+QStringList FolderListing::files() const
+{
+    QStringList texts;
+    texts.reserve(count());
+    for (qsizetype row = 0; row < count(); ++row)
+        texts.append(at(row).toString());
+    return texts;
+}
 
 FolderListing listFolder(const QString &folder, const QString &pattern)
 {
     FolderListing listing;
-    const NameTable names =
-        readFileNames(folder, listing.leftOut, &listing.readable, nullptr, &listing.failure);
-    const std::vector<int> rows = matchingIndexes(names, NamePattern(pattern));
-    listing.files.reserve(qsizetype(rows.size()));
-    for (const int row : rows)
-        listing.files.append(names.string(row));
+    listing.names = readFileNames(folder, listing.leftOut, &listing.readable, nullptr, &listing.failure);
+    listing.rows = matchingIndexes(listing.names, NamePattern(pattern));
     return listing;
 }
 
@@ -28,16 +34,15 @@ NameTable readFileNames(const QString &folder, QList<QByteArray> &leftOut, bool 
 NameTable readFileNames(FolderReader &reader, const QString &folder, QList<QByteArray> &leftOut,
                         bool *readable, const std::atomic_bool *stop, QString *failure)
 {
-    NameTable names;
+    NameSorter sorter;
     const bool opened = reader.visit(
-        folder, EntryKinds::Files, [&names](QStringView name, EntryKinds) { names.append(name); }, stop,
+        folder, EntryKinds::Files, [&sorter](QStringView name, EntryKinds) { sorter.add(name); }, stop,
         [&leftOut](QByteArrayView name, EntryKinds) { leftOut.append(name.toByteArray()); }, failure);
     if (readable)
         *readable = opened;
     if (stop && stop->load())
-        return names;
-    names.sort();
-    return names;
+        return NameTable();
+    return sorter.sorted();
 }
 
 std::vector<int> matchingIndexes(const NameTable &names, const NamePattern &pattern)

@@ -21,11 +21,17 @@ class FolderReader;
 // of the window shows them.
 struct FolderListing
 {
-    QStringList files;
+    NameTable names;       // every file of the folder, in list order
+    std::vector<int> rows; // the files that match: indexes into names, rising
     // The files left out because their names are not valid UTF-8, as the bytes the folder holds.
     QList<QByteArray> leftOut;
     bool readable = false; // false when the folder could not be opened
     QString failure;       // the system's reason when it could not
+
+    qsizetype count() const { return qsizetype(rows.size()); }
+    QStringView at(qsizetype row) const { return names.at(rows[size_t(row)]); }
+    // The files that match, as texts of their own.
+    QStringList files() const;
 };
 
 // Lists the files of folder that match pattern (a ";"-separated list of wildcards, see NamePattern) in
@@ -37,9 +43,9 @@ FolderListing listFolder(const QString &folder, const QString &pattern);
 // The steps of listFolder, for the file list that reads on a thread of its own and filters the names
 // it holds again for each new pattern.
 
-// Every file name of the folder, in list order. When stop becomes true the read ends early and the
-// names are not sorted. leftOut gets the names that are not valid UTF-8; failure, where given, the
-// system's reason when the folder could not be opened.
+// Every file name of the folder, in list order; they are put in order while the folder is read. When
+// stop becomes true the read ends early and gives no names. leftOut gets the names that are not valid
+// UTF-8; failure, where given, the system's reason when the folder could not be opened.
 NameTable readFileNames(const QString &folder, QList<QByteArray> &leftOut, bool *readable = nullptr,
                         const std::atomic_bool *stop = nullptr, QString *failure = nullptr);
 // The same through the reader given.

@@ -17,6 +17,8 @@ public:
     }
 
     bool isFolder(const QString &path) override { return QFileInfo(path).isDir(); }
+
+    std::unique_ptr<FolderWatch> watch(const QString &folder) override { return watchFolder(folder); }
 };
 
 } // namespace

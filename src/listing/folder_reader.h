@@ -2,6 +2,7 @@
 #pragma once
 
 #include "listing/folder_entries.h"
+#include "listing/folder_watch.h"
 
 #include <QString>
 
@@ -24,6 +25,14 @@ public:
 
     // Whether the path names a folder (or a link to one) now.
     virtual bool isFolder(const QString &path) = 0;
+
+    // A watch of the folder's changes from now on, made just before the folder is read; nullptr where
+    // none can tell them (a reader of a test that gives none, or the system's, see watchFolder).
+    virtual std::unique_ptr<FolderWatch> watch(const QString &folder)
+    {
+        Q_UNUSED(folder);
+        return nullptr;
+    }
 };
 
 // The file system itself.

@@ -1,44 +1,30 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/name_order.h"
 
+#include "listing/sort_key.h"
+
 #include <algorithm>
-#include <cstring>
-#include <string>
-#include <vector>
 
 namespace {
 
-// Appends the unit in the UTF-8 scheme, which keeps the order of the values byte by byte.
-void appendUnit(std::string &key, char16_t unit)
+using listing::SortKey;
+
+template <typename Index, typename NameAt>
+std::vector<Index> sortedIndexes(qsizetype count, const NameAt &nameAt)
 {
-    if (unit < 0x80) {
-        key.push_back(char(unit));
-    } else if (unit < 0x800) {
-        key.push_back(char(0xC0 | (unit >> 6)));
-        key.push_back(char(0x80 | (unit & 0x3F)));
-    } else {
-        key.push_back(char(0xE0 | (unit >> 12)));
-        key.push_back(char(0x80 | ((unit >> 6) & 0x3F)));
-        key.push_back(char(0x80 | (unit & 0x3F)));
+    std::vector<SortKey<Index>> keys(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        keys[size_t(i)].index = Index(i);
+        keys[size_t(i)].setHead(nameAt(i));
     }
-}
-
-// The first 16 bytes of a key are kept in the key itself as two big-endian words, so most comparisons
-// need neither the arena nor memcmp.
-struct SortKey
-{
-    quint64 head[2];
-    size_t offset;
-    size_t length;
-    qsizetype index;
-};
-
-quint64 bigEndianWord(const char *bytes, size_t available)
-{
-    quint64 word = 0;
-    for (size_t i = 0; i < 8; ++i)
-        word = (word << 8) | (i < available ? quint64(uchar(bytes[i])) : 0);
-    return word;
+    std::sort(keys.begin(), keys.end(), [&nameAt](const SortKey<Index> &x, const SortKey<Index> &y) {
+        return SortKey<Index>::less(x, nameAt(x.index), y, nameAt(y.index));
+    });
+    std::vector<Index> order;
+    order.reserve(keys.size());
+    for (const SortKey<Index> &key : keys)
+        order.push_back(key.index);
+    return order;
 }
 
 } // namespace
@@ -66,45 +52,7 @@ int compareNames(QStringView a, QStringView b)
 
 std::vector<qsizetype> nameOrder(qsizetype count, const std::function<QStringView(qsizetype)> &nameAt)
 {
-    // One byte key per name, compared with memcmp: the folded units, a zero byte (no name holds
-    // U+0000, and it sorts a shorter name before a longer one it begins), then the units as they are
-    // for names equal but for case. This gives exactly the order of compareNames.
-    std::string arena;
-    arena.reserve(size_t(count) * 32);
-    std::vector<SortKey> keys;
-    keys.reserve(size_t(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        const QStringView name = nameAt(i);
-        const size_t offset = arena.size();
-        const char16_t *units = name.utf16();
-        for (qsizetype u = 0; u < name.size(); ++u)
-            appendUnit(arena, foldedUnit(units[u]));
-        arena.push_back('\0');
-        for (qsizetype u = 0; u < name.size(); ++u)
-            appendUnit(arena, units[u]);
-        keys.push_back({{0, 0}, offset, arena.size() - offset, i});
-    }
-    const char *base = arena.data();
-    for (SortKey &key : keys) {
-        const char *bytes = base + key.offset;
-        key.head[0] = bigEndianWord(bytes, key.length);
-        key.head[1] = key.length > 8 ? bigEndianWord(bytes + 8, key.length - 8) : 0;
-    }
-    // A key shorter than 16 bytes is padded with zero bytes in its head; a zero byte occurs in a key
-    // only as its separator, after which the keys differ anyway, so equal heads still need the rest.
-    std::sort(keys.begin(), keys.end(), [base](const SortKey &x, const SortKey &y) {
-        if (x.head[0] != y.head[0])
-            return x.head[0] < y.head[0];
-        if (x.head[1] != y.head[1])
-            return x.head[1] < y.head[1];
-        const int order = std::memcmp(base + x.offset, base + y.offset, std::min(x.length, y.length));
-        return order != 0 ? order < 0 : x.length < y.length;
-    });
-    std::vector<qsizetype> order;
-    order.reserve(keys.size());
-    for (const SortKey &key : keys)
-        order.push_back(key.index);
-    return order;
+    return sortedIndexes<qsizetype>(count, nameAt);
 }
 
 void sortNames(QStringList &names)
@@ -116,4 +64,32 @@ void sortNames(QStringList &names)
     for (qsizetype index : order)
         sorted.append(std::move(names[index]));
     names = std::move(sorted);
+}
+
+QStringList namesBeginningWith(qsizetype count, const std::function<QStringView(qsizetype)> &nameAt,
+                               QStringView prefix)
+{
+    qsizetype low = 0;
+    qsizetype high = count;
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (compareNames(nameAt(middle), prefix) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    QStringList found;
+    for (qsizetype i = low; i < count; ++i) {
+        const QStringView name = nameAt(i);
+        if (name.size() < prefix.size())
+            break;
+        bool alike = true;
+        for (qsizetype u = 0; u < prefix.size() && alike; ++u)
+            alike = foldedUnit(name.utf16()[u]) == foldedUnit(prefix.utf16()[u]);
+        if (!alike)
+            break;
+        if (name.startsWith(prefix))
+            found.append(name.toString());
+    }
+    return found;
 }

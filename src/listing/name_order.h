@@ -18,12 +18,18 @@ inline bool nameLess(QStringView a, QStringView b)
     return compareNames(a, b) < 0;
 }
 
-// The indexes 0 to count - 1 of the names that nameAt gives, in name order; for many names much
-// faster than std::sort with nameLess.
+// The indexes 0 to count - 1 of the names that nameAt gives, in name order; for many names much faster
+// than std::sort with nameLess.
 std::vector<qsizetype> nameOrder(qsizetype count, const std::function<QStringView(qsizetype)> &nameAt);
 
 // Puts the names into name order.
 void sortNames(QStringList &names);
+
+// Of count names in name order that nameAt gives, those that begin with the prefix as it is written.
+// Names that begin alike but for case stand together in name order from the prefix on, so only they
+// are looked at.
+QStringList namesBeginningWith(qsizetype count, const std::function<QStringView(qsizetype)> &nameAt,
+                               QStringView prefix);
 
 // One UTF-16 unit folded for comparing without regard to case.
 inline char16_t foldedUnit(char16_t unit)

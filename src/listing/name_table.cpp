@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/name_table.h"
 
-#include "listing/name_order.h"
-
-void NameTable::append(QStringView name)
+void NameTable::reserve(qsizetype names, qsizetype characters)
 {
-    m_text.insert(m_text.end(), name.begin(), name.end());
-    m_starts.push_back(m_text.size());
+    m_text.reserve(m_text.size() + size_t(characters));
+    m_starts.reserve(m_starts.size() + size_t(names));
 }
 
-void NameTable::sort()
+void NameTable::resize(qsizetype count, qsizetype characters)
 {
-    const std::vector<qsizetype> order = nameOrder(size(), [this](qsizetype i) { return at(i); });
-    NameTable sorted;
-    sorted.m_text.reserve(m_text.size());
-    sorted.m_starts.reserve(m_starts.size());
-    for (qsizetype index : order)
-        sorted.append(at(index));
-    *this = std::move(sorted);
+    // Room beyond the size costs no memory until it is used, and names a watch adds later need not
+    // move the table.
+    m_text.reserve(size_t(characters) + size_t(characters) / 8 + 256);
+    m_starts.reserve(size_t(count) + size_t(count) / 8 + 16);
+    m_text.resize(size_t(characters));
+    m_starts.assign(size_t(count) + 1, 0);
 }

@@ -54,17 +54,6 @@ void PageWriter::append(QStringView text)
     }
 }
 
-void PageWriter::appendAscii(QLatin1String text)
-{
-    std::memcpy(room(text.size()), text.data(), text.size());
-    m_used += text.size();
-}
-
-void PageWriter::endLine()
-{
-    appendAscii(QLatin1String("\r\n", 2));
-}
-
 char *PageWriter::roomAfterFlush(qsizetype count)
 {
     flush();
@@ -96,7 +85,13 @@ bool PageWriter::flush()
 void PageWriter::fail()
 {
     m_ok = false;
-    m_error = m_device.errorString();
-    if (m_error.isEmpty() || m_error == QLatin1String("Unknown error"))
-        m_error = QStringLiteral("Не удалось записать данные");
+    m_error = failureOf(m_device);
+}
+
+QString PageWriter::failureOf(const QIODevice &device)
+{
+    const QString reason = device.errorString();
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+        return QStringLiteral("Не удалось записать данные");
+    return reason;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
+
 // Writes the page line by line: each line's text in windows-1251 followed by CR LF, nothing else.
 // The first failed write is remembered, so the run can report it instead of claiming success.
 class PageWriter
@@ -23,8 +25,12 @@ public:
     // append() encodes like writeLine; appendAscii() copies text that is plain ASCII as it stands;
     // endLine() ends the line with CR LF.
     void append(QStringView text);
-    void appendAscii(QLatin1String text);
-    void endLine();
+    void appendAscii(QLatin1String text)
+    {
+        std::memcpy(room(text.size()), text.data(), size_t(text.size()));
+        m_used += text.size();
+    }
+    void endLine() { appendAscii(QLatin1String("\r\n", 2)); }
 
     // Hands what is buffered to the device; returns ok().
     bool flush();
@@ -34,6 +40,9 @@ public:
 
     // The device's reason for the first failure, empty while ok().
     QString errorString() const { return m_error; }
+
+    // The device's reason for a write that failed, in words of its own where the device gives none.
+    static QString failureOf(const QIODevice &device);
 
 private:
     // Room for count more bytes at the end of the buffer, handing the buffer on first when it is full.

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class EntryNames;
 class PageWriter;
 struct PageOptions;
 
@@ -15,4 +16,4 @@ void writeHeadStart(PageWriter &writer);
 void writePageScripts(PageWriter &writer, const PageOptions &options);
 void writeBodyTag(PageWriter &writer, const PageOptions &options);
 void writePageTitle(PageWriter &writer, const PageOptions &options, const QString &longDate);
-void writeFileEntries(PageWriter &writer, const PageOptions &options);
+void writeFileEntries(PageWriter &writer, const PageOptions &options, const EntryNames &entries);

@@ -276,6 +276,13 @@ Written storeThrough(int folder, Descriptor &temporary, QByteArray temporaryName
     if (::fsync(temporary.get()) != 0)
         return fail(reason(errno));
     if (temporaryName.isEmpty()) {
+        // A new page needs no name of its own first: it is linked under the page's name at once. That
+        // fails where a file has come under the name meanwhile, and the file then takes the usual way.
+        if (!old && atomic_file::nameUnnamed(temporary.get(), folder, parts.name.constData()) == 0) {
+            // The bytes were synced before the link, so a close that fails now cannot lose them.
+            temporary.close();
+            return Written::Stored;
+        }
         if (nameTemporary(temporary.get(), folder, &temporaryName) != 0) {
             const int failed = errno;
             if (unnamedNotNameable(failed))

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "run/page_plan.h"
 
+#include "listing/name_order.h"
 #include "listing/name_pattern.h"
 #include "page/file_types.h"
 #include "run/folder_lookups.h"
 #include "run/option_rules.h"
 #include "run/page_path.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace run {
 
@@ -26,6 +27,21 @@ QString patternForRun(FileType type, const QString &listed)
     return pattern;
 }
 
+// The names that the pattern matches, in their order; all of them, without a new view, when it matches
+// every one.
+EntryNames matching(const EntryNames &names, const NamePattern &pattern)
+{
+    std::vector<qsizetype> kept;
+    kept.reserve(size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (pattern.matches(names.at(i)))
+            kept.push_back(i);
+    }
+    if (qsizetype(kept.size()) == names.size())
+        return names;
+    return names.picked(std::move(kept));
+}
+
 } // namespace
 
 void PagePlan::leaveOut(const QStringList &gone)
@@ -33,8 +49,14 @@ void PagePlan::leaveOut(const QStringList &gone)
     if (gone.isEmpty())
         return;
     goneEntries += gone;
-    const QSet<QString> missing(gone.begin(), gone.end());
-    job.options.selectedEntries.removeIf([&missing](const QString &name) { return missing.contains(name); });
+    QStringList missing = gone;
+    std::sort(missing.begin(), missing.end(), nameLess);
+    std::vector<qsizetype> kept;
+    for (qsizetype i = 0; i < job.entries.size(); ++i) {
+        if (!std::binary_search(missing.cbegin(), missing.cend(), job.entries.at(i), nameLess))
+            kept.push_back(i);
+    }
+    job.entries = job.entries.picked(std::move(kept));
 }
 
 PagePlan planPage(const PageOptions &options, const ListedFiles &listed, const QString &dateLine,
@@ -53,15 +75,19 @@ PagePlan planPage(const PageOptions &options, const ListedFiles &listed, const Q
 
     plan.listPattern = patternForRun(job.fileType, listed.pattern);
     job.folder = listed.folder;
-    if (plan.listPattern.isEmpty()) {
-        job.selectedEntries = listed.marked;
-    } else {
+    plan.job.entries = listed.marked;
+    QStringList gone = listed.gone;
+    if (!plan.listPattern.isEmpty()) {
         const NamePattern keeps(plan.listPattern);
-        job.selectedEntries.clear();
-        for (const QString &name : listed.marked) {
-            if (keeps.matches(name))
-                job.selectedEntries.append(name);
-        }
+        plan.job.entries = matching(listed.marked, keeps);
+        gone.removeIf([&keeps](const QString &name) { return !keeps.matches(name); });
+    }
+    if (listed.followsFolder) {
+        plan.goneKnown = true;
+        plan.goneEntries = gone;
+        // The names are the listed folder's, which a page stored elsewhere does not go into.
+        if (target.isEmpty())
+            plan.job.leftoverCandidates = listed.leftoverCandidates;
     }
     plan.job.targetPath = target.isEmpty() ? pageTargetPath(job.folder, job.fileName) : target;
     return plan;
@@ -71,7 +97,11 @@ void lookUp(PagePlan &plan, FolderLookups &folder)
 {
     if (!plan.mayStore())
         return;
-    plan.leaveOut(folder.goneEntries(plan.job.options.folder, plan.job.options.selectedEntries));
+    if (!plan.goneKnown) {
+        EntryCheck check = folder.checkEntries(plan.job.options.folder, plan.job.entries);
+        plan.leaveOut(check.gone);
+        plan.job.leftoverCandidates = std::move(check.leftoverCandidates);
+    }
     if (plan.mayStore())
         plan.replacesForeignFile = folder.replacesForeignFile(plan.job.targetPath);
 }

@@ -7,6 +7,7 @@
 #include "platform/atomic_page_file.h"
 #include "platform/running_stores.h"
 #include "run/page_plan.h"
+#include "run/page_text_pipe.h"
 
 #include <QIODevice>
 
@@ -18,20 +19,36 @@ namespace {
 QString writePage(QIODevice &device, const PageJob &job)
 {
     PageWriter writer(device);
-    writeDocument(writer, job.options, job.dateLine);
+    writeDocument(writer, job.options, job.dateLine, job.entries);
     return writer.flush() ? QString() : writer.errorString();
 }
 
 } // namespace
 
+FilePageStore::FilePageStore() = default;
+
+FilePageStore::~FilePageStore() = default;
+
+void FilePageStore::beginText(const PageJob &job)
+{
+    m_begunText = std::make_unique<PageTextPipe>(job);
+}
+
+void FilePageStore::dropText()
+{
+    m_begunText.reset();
+}
+
 StoreOutcome FilePageStore::store(const PageJob &job)
 {
     // The program's end waits for it, so a page is never cut off halfway by the window closing.
     const platform::RunningStore running;
+    const std::unique_ptr<PageTextPipe> text =
+        m_begunText ? std::move(m_begunText) : std::make_unique<PageTextPipe>(job);
     // A temporary file that an earlier run left is removed only when it begins with our page head.
     const QString failure = platform::storeFileAtomically(
-        job.targetPath, [&job](QIODevice &device) { return writePage(device, job); },
-        platform::Leftovers{startsWithPageHead, {}});
+        job.targetPath, [&text](QIODevice &device) { return text->writeInto(device); },
+        platform::Leftovers{startsWithPageHead, job.leftoverCandidates});
     return {failure.isEmpty() ? job.targetPath : QString(), failure};
 }
 

@@ -3,11 +3,14 @@
 
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 
 namespace run {
 
 struct PageJob;
+class PageTextPipe;
 
 // What became of a stored page: where it was written, or why it was not.
 struct StoreOutcome
@@ -26,6 +29,12 @@ public:
     virtual ~PageStore() = default;
 
     virtual StoreOutcome store(const PageJob &job) = 0;
+
+    // For a store that makes the page text as it writes: begins the job's text now, ahead of the
+    // store, so that it is under way while the folder and the target are looked at. The next call is
+    // then store() of that same job, or dropText(). A store that takes no text ahead does nothing.
+    virtual void beginText(const PageJob &job) { static_cast<void>(job); }
+    virtual void dropText() {}
 };
 
 // Stores the page at the job's target in one atomic step: a reader sees the earlier file or the whole
@@ -33,7 +42,17 @@ public:
 class FilePageStore : public PageStore
 {
 public:
+    FilePageStore();
+    ~FilePageStore() override;
+    FilePageStore(const FilePageStore &) = delete;
+    FilePageStore &operator=(const FilePageStore &) = delete;
+
     StoreOutcome store(const PageJob &job) override;
+    void beginText(const PageJob &job) override;
+    void dropText() override;
+
+private:
+    std::unique_ptr<PageTextPipe> m_begunText;
 };
 
 // Puts the page out into a device that is open already (standard output) as it is written; the device's

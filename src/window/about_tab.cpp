@@ -49,6 +49,10 @@ LinkLabel *addLink(QWidget *parent, const char *name, const QString &text, const
 AboutTab::AboutTab(platform::Shell &shell, QWidget *parent)
     : TabPage(objectName::aboutFrame, parent), m_shell(shell)
 {
+}
+
+void AboutTab::build()
+{
     QFrame *page = frame();
 
     auto *image = new QLabel(page);

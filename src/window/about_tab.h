@@ -18,6 +18,8 @@ class AboutTab : public TabPage
 public:
     explicit AboutTab(platform::Shell &shell, QWidget *parent = nullptr);
 
+    void build() override;
+
     // The version label's caption: "Orvanta v" and the full program version.
     static QString versionCaption();
     // What the mail link hands to the system: a mailto address with the program and version as subject.

@@ -39,7 +39,9 @@ QRect optionPlace(FileType type)
 
 } // namespace
 
-FilesTab::FilesTab(QWidget *parent) : TabPage(objectName::filesFrame, parent)
+FilesTab::FilesTab(QWidget *parent) : TabPage(objectName::filesFrame, parent) {}
+
+void FilesTab::build()
 {
     QFrame *page = frame();
 

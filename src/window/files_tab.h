@@ -23,6 +23,8 @@ class FilesTab : public TabPage
 public:
     explicit FilesTab(QWidget *parent = nullptr);
 
+    void build() override;
+
     DriveList &drives() const { return *m_drives; }
     FolderList &folders() const { return *m_folders; }
     FileList &files() const { return *m_files; }
@@ -38,17 +40,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    DriveList *m_drives;
-    FolderList *m_folders;
-    FileList *m_files;
-    QFrame *m_optionFrame;
+    DriveList *m_drives = nullptr;
+    FolderList *m_folders = nullptr;
+    FileList *m_files = nullptr;
+    QFrame *m_optionFrame = nullptr;
     struct Option
     {
         FileType type;
         QRadioButton *button;
     };
     QList<Option> m_options; // in the order of the buttons
-    QPushButton *m_selectAll;
-    QPushButton *m_clearAll;
-    QCheckBox *m_openWhenDone;
+    QPushButton *m_selectAll = nullptr;
+    QPushButton *m_clearAll = nullptr;
+    QCheckBox *m_openWhenDone = nullptr;
 };

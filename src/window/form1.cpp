@@ -14,6 +14,7 @@
 #include "window/browsing/folder_list.h"
 #include "window/colour_swatch.h"
 #include "window/files_tab.h"
+#include "window/first_idle.h"
 #include "window/form1_run_window.h"
 #include "window/generate_page.h"
 #include "window/object_names.h"
@@ -25,6 +26,7 @@
 #include "window/twips.h"
 #include "window/window_font.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -69,10 +71,6 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     setObjectName(QLatin1String(objectName::window));
     setFont(windowFont());
     setWindowTitle(caption());
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/orvanta-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/orvanta-32.png"), QSize(32, 32));
-    setWindowIcon(icon);
     setFixedSize(pixelsFromTwips(6255), pixelsFromTwips(5745));
 
     m_tabs = new QTabWidget(this);
@@ -81,13 +79,15 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     m_tabs->setFocusPolicy(Qt::StrongFocus);
     m_tabs->setUsesScrollButtons(false);
 
-    // Each tab is built inside the tab control, so its controls measure their captions in the window's font.
+    // Each tab is made inside the tab control, so its controls measure their captions in the window's
+    // font; all five are there for the tab strip, the Files tab alone with its controls.
     m_filesTab = new FilesTab(m_tabs);
     m_settingsTab = new SettingsTab(m_tabs);
     m_scriptsTab = new ScriptsTab(m_tabs);
     m_textTab = new TextTab(m_tabs);
     m_aboutTab = new AboutTab(m_services.shell, m_tabs);
     m_pages = {m_filesTab, m_settingsTab, m_scriptsTab, m_textTab, m_aboutTab};
+    m_filesTab->build();
     m_tabs->addTab(m_filesTab, QStringLiteral("Файлы "));
     m_tabs->addTab(m_settingsTab, QStringLiteral("Настройки "));
     m_tabs->addTab(m_scriptsTab, QStringLiteral("Java-Scripts "));
@@ -105,11 +105,42 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
                                      twipsRect(6000, 5880, 1140, 285));
     m_textColourCode = addHiddenCode(this, objectName::textColourCode, defaults.textColorHex,
                                      twipsRect(6000, 6240, 1140, 255));
-    bindFields();
 
     FileList &files = m_filesTab->files();
     files.setFolderReader(m_services.folderReader);
     m_filesTab->folders().setFolderReader(m_services.folderReader);
+    m_browser = new FolderBrowser(m_filesTab->drives(), m_filesTab->folders(), files, m_services.drives,
+                                  m_services.messageBoxes, this);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::currentTabChanged);
+    m_tabs->setCurrentIndex(0);
+    currentTabChanged(0);
+    m_tabs->setFocus();
+
+    // The folder's reads start at once; they run on threads of their own while the window shows.
+    m_browser->openFolder(startFolder);
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    // A click or a key before the rest is built builds it first: the rules must be there to answer.
+    qApp->installEventFilter(this);
+    atFirstIdle(*this, [this] { buildRest(); });
+}
+
+void Form1::buildRest()
+{
+    if (m_restBuilt)
+        return;
+    m_restBuilt = true;
+    qApp->removeEventFilter(this);
+    m_settingsTab->build();
+    m_scriptsTab->build();
+    m_textTab->build();
+    m_aboutTab->build();
+    bindFields();
+
+    FileList &files = m_filesTab->files();
     // The pickers first: the picture's box that its dialog leaves unchecked switches nothing off.
     m_pickers = new ResourcePickers(*m_settingsTab, files, *m_backColourCode, *m_textColourCode,
                                     m_services.fileDialog, m_services.colourDialog, this);
@@ -122,19 +153,32 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
             return *box;
         },
         this);
-    m_browser = new FolderBrowser(m_filesTab->drives(), m_filesTab->folders(), files, m_services.drives,
-                                  m_services.messageBoxes, this);
-    m_runWindow = std::make_unique<Form1RunWindow>(m_settingsTab->backgroundImage(), files);
+    m_runWindow = std::make_unique<Form1RunWindow>(*this, m_settingsTab->backgroundImage(), files);
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, &Form1::currentTabChanged);
-    m_tabs->setCurrentIndex(0);
-    currentTabChanged(0);
-    m_tabs->setFocus();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/orvanta-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/orvanta-32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    m_browser->showDrives();
+}
 
-    m_browser->start(startFolder);
-
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this)
+            buildRest();
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 Form1::~Form1() = default;
@@ -189,8 +233,9 @@ void Form1::bindFields()
                qPrintable(problems.join(QStringLiteral("; "))));
 }
 
-PageOptions Form1::pageOptions() const
+PageOptions Form1::pageOptions()
 {
+    buildRest();
     PageOptions options;
     m_fields.fill(options);
     options.backgroundImagePath = m_pickers->picture().path;
@@ -201,6 +246,9 @@ PageOptions Form1::pageOptions() const
 
 void Form1::currentTabChanged(int index)
 {
+    // A tab opened before the rest is built shows complete all the same.
+    if (index != 0)
+        buildRest();
     const bool about = index == aboutTabIndex;
     m_createButton->setText(about ? aboutCaption : createCaption);
     m_createButton->setEnabled(!about);
@@ -229,6 +277,6 @@ void Form1::createPage()
     }
     PageOptions options = pageOptions();
     GeneratePage(options, *m_runWindow,
-                 {m_services.messageBoxes, m_services.shell, m_services.clock, *m_services.folderLookups,
+                 {m_services.messageBoxes, m_services.shell, m_services.clock, m_services.folderLookups,
                   *m_services.pageStore});
 }

@@ -27,7 +27,10 @@ struct PageOptions;
 
 // The program's one window: five tabs of options and the button that writes the page. It assembles the
 // tabs and the classes that hold their rules; every control keeps its own name as its object name
-// (window/object_names.h).
+// (window/object_names.h). Before it first shows it builds only what the first picture holds (the tab
+// strip, the Files tab and the button) and sets the lists reading; the other tabs, the rules, the
+// window icon and the drive list follow at the first idle moment, or at once when something needs them
+// sooner (another tab opened, a click, the create button).
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -38,11 +41,18 @@ public:
                    QWidget *parent = nullptr);
     ~Form1() override;
 
-    // A fresh record filled from the controls and the pickers, as the create button takes it. The
-    // folder and the marked files are not in it: the run takes them from the file list.
-    PageOptions pageOptions() const;
+    // A fresh record filled from the controls and the pickers, as the create button takes it (the rest
+    // of the window built first, where it is not yet). The folder and the marked files are not in it:
+    // the run takes them from the file list.
+    PageOptions pageOptions();
 
     static QString caption();
+
+    // Builds what the window leaves for after its first paint, unless it is built already.
+    void buildRest();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void currentTabChanged(int index);
@@ -61,8 +71,9 @@ private:
     QLineEdit *m_backColourCode;
     QLineEdit *m_textColourCode;
     FolderBrowser *m_browser;
-    OptionInterlocks *m_interlocks;
-    ResourcePickers *m_pickers;
+    OptionInterlocks *m_interlocks = nullptr;
+    ResourcePickers *m_pickers = nullptr;
     std::unique_ptr<Form1RunWindow> m_runWindow;
     FieldBindings m_fields;
+    bool m_restBuilt = false;
 };

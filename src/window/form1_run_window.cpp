@@ -1,13 +1,56 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "window/form1_run_window.h"
 
+#include "platform/atomic_page_file.h"
+#include "run/listed_names.h"
 #include "window/browsing/file_list.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 
-Form1RunWindow::Form1RunWindow(QCheckBox &backgroundImage, FileList &files)
-    : m_backgroundImage(backgroundImage), m_files(files)
+namespace {
+
+// Drops the clicks, keys and wheel turns meant for one window while a run waits for the file system,
+// so that the window takes no input then, as it never did during a run; everything else, painting and
+// closing among it, goes on.
+class InputBlock : public QObject
+{
+public:
+    explicit InputBlock(QWidget &window) : m_window(window) { qApp->installEventFilter(this); }
+    ~InputBlock() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd: {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            return widget && widget->window() == &m_window;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget &m_window;
+};
+
+} // namespace
+
+Form1RunWindow::Form1RunWindow(QWidget &window, QCheckBox &backgroundImage, FileList &files)
+    : m_window(window), m_backgroundImage(backgroundImage), m_files(files)
 {
 }
 
@@ -18,14 +61,16 @@ Form1RunWindow::~Form1RunWindow()
 
 void Form1RunWindow::setBusyPointer(bool busy)
 {
-    if (busy == m_busy)
+    if (busy == bool(m_inputBlock))
         return;
-    m_busy = busy;
     // An override, so the links and swatches with a cursor of their own show the busy pointer as well.
-    if (busy)
+    if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+        m_inputBlock = std::make_unique<InputBlock>(m_window);
+    } else {
+        m_inputBlock.reset();
         QApplication::restoreOverrideCursor();
+    }
 }
 
 void Form1RunWindow::uncheckBackgroundImage()
@@ -40,7 +85,16 @@ void Form1RunWindow::setListPattern(const QString &pattern)
 
 run::ListedFiles Form1RunWindow::listedFiles() const
 {
-    return {m_files.folder(), m_files.pattern(), m_files.markedItems()};
+    run::ListedFiles listed;
+    listed.folder = m_files.folder();
+    listed.pattern = m_files.pattern();
+    listed.marked = run::listedNames(m_files.names(), m_files.markedIndexes());
+    listed.followsFolder = m_files.followsFolder();
+    if (listed.followsFolder) {
+        listed.gone = m_files.goneMarked();
+        listed.leftoverCandidates = m_files.namesStartingWith(QLatin1String(platform::temporaryPrefix));
+    }
+    return listed;
 }
 
 void Form1RunWindow::refreshList()

@@ -3,14 +3,18 @@
 
 #include "window/page_run_window.h"
 
+#include <memory>
+
 class FileList;
 class QCheckBox;
+class QObject;
+class QWidget;
 
 // What the page run does to the window, over the window's own controls.
 class Form1RunWindow : public PageRunWindow
 {
 public:
-    Form1RunWindow(QCheckBox &backgroundImage, FileList &files);
+    Form1RunWindow(QWidget &window, QCheckBox &backgroundImage, FileList &files);
     // Puts the normal pointer back should a run end without doing so.
     ~Form1RunWindow() override;
     Form1RunWindow(const Form1RunWindow &) = delete;
@@ -23,7 +27,8 @@ public:
     void refreshList() override;
 
 private:
+    QWidget &m_window;
     QCheckBox &m_backgroundImage;
     FileList &m_files;
-    bool m_busy = false;
+    std::unique_ptr<QObject> m_inputBlock; // while busy: drops the window's clicks and keys
 };

@@ -11,6 +11,7 @@
 #include "run/page_plan.h"
 #include "run/page_store.h"
 #include "run/run_messages.h"
+#include "run/run_worker.h"
 #include "window/page_run_window.h"
 
 namespace {
@@ -68,27 +69,46 @@ bool GeneratePage(PageOptions &options, PageRunWindow &window, const PageRunServ
     if (!plan.listPattern.isEmpty())
         window.setListPattern(plan.listPattern);
 
-    run::lookUp(plan, services.folder);
-    options.selectedEntries = plan.job.options.selectedEntries;
-    const QString gone = run::goneEntriesText(plan);
-    if (plan.allMarkedGone()) {
-        busy.release();
-        boxes.warning(title, gone);
+    // Which marked files are gone: told before anything is written, from the list where it follows its
+    // folder, or else from the look into it. False when nothing is to be written.
+    const auto tellGone = [&] {
+        const QString gone = run::goneEntriesText(plan);
+        if (plan.allMarkedGone()) {
+            busy.release();
+            boxes.warning(title, gone);
+            return false;
+        }
+        if (!gone.isEmpty())
+            boxes.warning(title, gone);
+        return true;
+    };
+    if (plan.goneKnown && !tellGone())
         return false;
-    }
-    if (!gone.isEmpty())
-        boxes.warning(title, gone);
+
+    // The look into the folder and at the target, and the store where it needs no word of the user.
+    run::RunWorker::LookedUp looked = run::RunWorker::lookUpAndStore(plan, services.folder, services.store);
+    if (looked.quitting && !looked.stored)
+        return false;
+    if (!plan.goneKnown && !tellGone())
+        return false;
 
     const QString &target = plan.job.targetPath;
-    if (plan.replacesForeignFile) {
-        busy.release();
-        if (!boxes.question(title, run::replaceForeignFileQuestion(target)))
-            return false;
-        busy.hold();
+    bool quitting = looked.quitting;
+    if (!looked.stored) {
+        if (plan.replacesForeignFile) {
+            busy.release();
+            if (!boxes.question(title, run::replaceForeignFileQuestion(target)))
+                return false;
+            busy.hold();
+        }
+        looked.stored = run::RunWorker::store(services.store, plan.job, &quitting);
     }
-
-    const run::StoreOutcome outcome = services.store.store(plan.job);
+    const run::StoreOutcome &outcome = *looked.stored;
+    // The names were the list's own: the list need not keep them for the run any longer.
+    plan.job.entries = EntryNames();
     busy.release();
+    if (quitting)
+        return outcome.stored();
     if (!outcome.stored()) {
         boxes.warning(title, run::storeFailureText(target, outcome.failure));
         return false;

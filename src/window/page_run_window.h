@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace platform {
 class Clock;
 class MessageBoxes;
@@ -23,7 +25,8 @@ class PageRunWindow
 public:
     virtual ~PageRunWindow() = default;
 
-    // Shows the busy pointer over the whole window, or the normal pointer again.
+    // Shows the busy pointer over the whole window, which takes no clicks or keys meanwhile but goes on
+    // painting, or the normal pointer again.
     virtual void setBusyPointer(bool busy) = 0;
 
     // Unchecks the background-picture box; its handler runs as after a click.
@@ -33,19 +36,23 @@ public:
     // keeps the marks of the items that stay listed.
     virtual void setListPattern(const QString &pattern) = 0;
 
-    // The file list's folder (a full path), its pattern and its marked names in list order.
+    // The file list's folder (a full path), its pattern and its marked names in list order, and what a
+    // list that follows its folder knows besides.
     virtual run::ListedFiles listedFiles() const = 0;
 
-    // Reads the file list again from its folder with the same pattern, keeping the marks.
+    // Makes the file list current with its folder after a page was stored, keeping the marks: a list
+    // that follows its folder has the page already, any other reads the folder again.
     virtual void refreshList() = 0;
 };
 
-// The services the window's run works through besides the window itself.
+// The services the window's run works through besides the window itself. The look-ups and the store
+// are called on threads of their own; the look-ups are shared, since they may be left to end alone
+// when the program quits meanwhile.
 struct PageRunServices
 {
     platform::MessageBoxes &messageBoxes;
-    platform::Shell &shell;     // opens the finished page
-    platform::Clock &clock;     // the date line's day
-    run::FolderLookups &folder; // which marked files are gone, what the target is
+    platform::Shell &shell;                     // opens the finished page
+    platform::Clock &clock;                     // the date line's day
+    std::shared_ptr<run::FolderLookups> folder; // which marked files are gone, what the target is
     run::PageStore &store;
 };

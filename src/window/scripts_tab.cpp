@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QFrame>
 
-ScriptsTab::ScriptsTab(QWidget *parent) : TabPage(objectName::scriptsFrame, parent)
+ScriptsTab::ScriptsTab(QWidget *parent) : TabPage(objectName::scriptsFrame, parent) {}
+
+void ScriptsTab::build()
 {
     QFrame *page = frame();
     m_wavyTitle = addCheckBox(page, objectName::wavyTitle, QStringLiteral("Волнистый заголовок"),

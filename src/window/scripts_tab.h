@@ -13,6 +13,8 @@ class ScriptsTab : public TabPage
 public:
     explicit ScriptsTab(QWidget *parent = nullptr);
 
+    void build() override;
+
     QCheckBox &wavyTitle() const { return *m_wavyTitle; }
     QCheckBox &shadowTitle() const { return *m_shadowTitle; }
     QCheckBox &colorChooser() const { return *m_colorChooser; }
@@ -25,12 +27,12 @@ public:
     QList<QWidget *> focusOrder(QWidget *createButton) const override;
 
 private:
-    QCheckBox *m_wavyTitle;
-    QCheckBox *m_shadowTitle;
-    QCheckBox *m_colorChooser;
-    QCheckBox *m_fixedStatus;
-    QCheckBox *m_scrollingStatus;
-    QCheckBox *m_blockRightClick;
-    QCheckBox *m_openAlert;
-    QCheckBox *m_closeAlert;
+    QCheckBox *m_wavyTitle = nullptr;
+    QCheckBox *m_shadowTitle = nullptr;
+    QCheckBox *m_colorChooser = nullptr;
+    QCheckBox *m_fixedStatus = nullptr;
+    QCheckBox *m_scrollingStatus = nullptr;
+    QCheckBox *m_blockRightClick = nullptr;
+    QCheckBox *m_openAlert = nullptr;
+    QCheckBox *m_closeAlert = nullptr;
 };

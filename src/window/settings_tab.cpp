@@ -50,7 +50,9 @@ quint32 colourValueOf(const QString &htmlCode)
 
 } // namespace
 
-SettingsTab::SettingsTab(QWidget *parent) : TabPage(objectName::settingsFrame, parent)
+SettingsTab::SettingsTab(QWidget *parent) : TabPage(objectName::settingsFrame, parent) {}
+
+void SettingsTab::build()
 {
     QFrame *page = frame();
 

@@ -17,6 +17,8 @@ class SettingsTab : public TabPage
 public:
     explicit SettingsTab(QWidget *parent = nullptr);
 
+    void build() override;
+
     QCheckBox &customImageSize() const { return *m_customImageSize; }
     QLineEdit &imageWidth() const { return *m_imageWidth; }
     QLineEdit &imageHeight() const { return *m_imageHeight; }
@@ -31,14 +33,14 @@ public:
     QList<QWidget *> focusOrder(QWidget *createButton) const override;
 
 private:
-    QCheckBox *m_customImageSize;
-    QLineEdit *m_imageWidth;
-    QLineEdit *m_imageHeight;
-    QCheckBox *m_namesAsLinks;
-    QCheckBox *m_linksInNewWindow;
-    QCheckBox *m_backgroundImage;
-    QCheckBox *m_backgroundSound;
-    QCheckBox *m_insertDate;
-    ColourSwatch *m_backColour;
-    ColourSwatch *m_textColour;
+    QCheckBox *m_customImageSize = nullptr;
+    QLineEdit *m_imageWidth = nullptr;
+    QLineEdit *m_imageHeight = nullptr;
+    QCheckBox *m_namesAsLinks = nullptr;
+    QCheckBox *m_linksInNewWindow = nullptr;
+    QCheckBox *m_backgroundImage = nullptr;
+    QCheckBox *m_backgroundSound = nullptr;
+    QCheckBox *m_insertDate = nullptr;
+    ColourSwatch *m_backColour = nullptr;
+    ColourSwatch *m_textColour = nullptr;
 };

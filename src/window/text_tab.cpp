@@ -19,7 +19,9 @@ constexpr int noLimit = std::numeric_limits<int>::max();
 
 } // namespace
 
-TextTab::TextTab(QWidget *parent) : TabPage(objectName::textsFrame, parent)
+TextTab::TextTab(QWidget *parent) : TabPage(objectName::textsFrame, parent) {}
+
+void TextTab::build()
 {
     m_fileName = addTextBox(objectName::fileNameLabel, QStringLiteral("Имя файла:"), 240, 1215,
                             objectName::fileName, 480, 255);

@@ -13,6 +13,8 @@ class TextTab : public TabPage
 public:
     explicit TextTab(QWidget *parent = nullptr);
 
+    void build() override;
+
     QLineEdit &fileName() const { return *m_fileName; }
     QLineEdit &pageTitle() const { return *m_pageTitle; }
     QLineEdit &statusText() const { return *m_statusText; }
@@ -26,10 +28,10 @@ private:
     QLineEdit *addTextBox(const char *labelName, const QString &caption, int labelTop, int labelWidth,
                           const char *boxName, int boxTop, int maxLength);
 
-    QLineEdit *m_fileName;
-    QLineEdit *m_pageTitle;
-    QLineEdit *m_statusText;
-    QLineEdit *m_rightClickText;
-    QLineEdit *m_openMessage;
-    QLineEdit *m_closeMessage;
+    QLineEdit *m_fileName = nullptr;
+    QLineEdit *m_pageTitle = nullptr;
+    QLineEdit *m_statusText = nullptr;
+    QLineEdit *m_rightClickText = nullptr;
+    QLineEdit *m_openMessage = nullptr;
+    QLineEdit *m_closeMessage = nullptr;
 };

@@ -27,7 +27,7 @@ public:
     void setListPattern(const QString &pattern) override { m_pattern = pattern; }
     run::ListedFiles listedFiles() const override
     {
-        const QStringList listed = listing::listFolder(m_folder, m_pattern).files;
+        const QStringList listed = listing::listFolder(m_folder, m_pattern).files();
         if (!m_choiceGiven)
             return {m_folder, m_pattern, listed};
         QStringList marked;
@@ -51,6 +51,6 @@ private:
     FakeMessageBoxes m_boxes;
     FakeShell m_shell;
     platform::SystemClock m_clock;
-    run::SystemFolderLookups m_lookups;
+    std::shared_ptr<run::FolderLookups> m_lookups = std::make_shared<run::SystemFolderLookups>();
     run::FilePageStore m_store;
 };

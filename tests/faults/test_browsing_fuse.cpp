@@ -7,7 +7,9 @@
 // closed. The mount lives in a mount namespace of this test's own, so nothing else on the machine sees
 // it. Where FUSE or a namespace of its own is not to be had, the test is skipped with the reason.
 #include "faults/gap_ticker.h"
+#include "page/entry_names.h"
 #include "platform/system_drives.h"
+#include "run/folder_lookups.h"
 #include "support/controls_of.h"
 #include "support/fake_colour_dialog.h"
 #include "support/fake_file_dialog.h"
@@ -192,7 +194,7 @@ namespace {
 class KnownLookups : public run::FolderLookups
 {
 public:
-    QStringList goneEntries(const QString &, const QStringList &) override { return {}; }
+    run::EntryCheck checkEntries(const QString &, const EntryNames &) override { return {}; }
     bool replacesForeignFile(const QString &) override { return false; }
 };
 
@@ -216,7 +218,7 @@ void TestBrowsingFuse::runAsksTheMountNothingButThroughItsServices()
 
     const QString photos = mountFolder + QStringLiteral("/photos");
     RecordingWindow window(photos, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
-    KnownLookups lookups;
+    const auto lookups = std::make_shared<KnownLookups>();
     FakePageStore store;
     PageOptions options;
     options.insertDate = true;
@@ -234,7 +236,7 @@ void TestBrowsingFuse::runAsksTheMountNothingButThroughItsServices()
     QVERIFY2(ended, "the run waited for the mount");
     QVERIFY(stored.get());
     QCOMPARE(store.jobs().size(), 1);
-    QCOMPARE(store.jobs().first().options.selectedEntries,
+    QCOMPARE(store.jobs().first().entries.toStringList(),
              (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
 }
 

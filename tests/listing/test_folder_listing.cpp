@@ -109,7 +109,7 @@ void TestFolderListing::fileTypeListsExactlyItsFiles()
 
     const listing::FolderListing listed = listing::listFolder(m_files, pattern);
     QVERIFY(listed.readable);
-    QCOMPARE(listed.files, expected);
+    QCOMPARE(listed.files(), expected);
     QVERIFY(listed.leftOut.isEmpty());
 
     // The model filters the names it holds again for a new pattern, with the same result.
@@ -126,7 +126,7 @@ void TestFolderListing::namesAreInCaseInsensitiveOrder()
     for (const char *name :
          {"b.txt", "a.txt", "C.txt", "A.txt", "_x.txt", "10.txt", "9.txt", "Я.txt", "ж.txt", "Ж.txt"})
         m_dir->createFile(QStringLiteral("order/") + QString::fromUtf8(name));
-    QCOMPARE(listing::listFolder(folder, QStringLiteral("*")).files,
+    QCOMPARE(listing::listFolder(folder, QStringLiteral("*")).files(),
              (QStringList{QStringLiteral("10.txt"), QStringLiteral("9.txt"), QStringLiteral("_x.txt"),
                           QStringLiteral("A.txt"), QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                           QStringLiteral("C.txt"), QString::fromUtf8("Ж.txt"), QString::fromUtf8("ж.txt"),
@@ -140,7 +140,7 @@ void TestFolderListing::nameNotValidUtf8IsLeftOut()
     m_dir->createFile(QStringLiteral("bytes/good.jpg"));
 
     const listing::FolderListing listed = listing::listFolder(folder, QStringLiteral("*.jpg"));
-    QCOMPARE(listed.files, QStringList{QStringLiteral("good.jpg")});
+    QCOMPARE(listed.files(), QStringList{QStringLiteral("good.jpg")});
     QCOMPARE(listed.leftOut, QList<QByteArray>{"bad\xff\xfe.jpg"});
     // QDir cannot remove it either: the text it lists for it names no file.
     QCOMPARE(::unlink(bad.constData()), 0);
@@ -151,7 +151,7 @@ void TestFolderListing::unreadableFolderIsSaid()
     const listing::FolderListing listed =
         listing::listFolder(m_dir->filePath(QStringLiteral("gone")), QStringLiteral("*"));
     QVERIFY(!listed.readable);
-    QVERIFY(listed.files.isEmpty());
+    QVERIFY(listed.files().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFolderListing)

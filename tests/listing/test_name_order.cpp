@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "listing/name_order.h"
 
+#include "listing/name_sorter.h"
+#include "listing/name_table.h"
+
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -17,6 +20,9 @@ private slots:
     void sortsAsCompareNames();
     void fastSortGivesTheNameOrder_data();
     void fastSortGivesTheNameOrder();
+    void sorterWhileReadingGivesTheNameOrder_data();
+    void sorterWhileReadingGivesTheNameOrder();
+    void namesBeginningWithAPrefix();
 };
 
 void TestNameOrder::sortsAsCompareNames_data()
@@ -110,6 +116,83 @@ void TestNameOrder::fastSortGivesTheNameOrder()
         sortNames(sorted);
         QCOMPARE(sorted, expected);
     }
+}
+
+// The sorter that a folder's read hands its names to as they come: its blocks, its buckets and the
+// threads that sort them must give exactly the name order, at and around the sizes where its ways part.
+void TestNameOrder::sorterWhileReadingGivesTheNameOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+
+    QRandomGenerator random(17);
+    const auto shuffled = [&random](QStringList names) {
+        for (qsizetype i = names.size() - 1; i > 0; --i)
+            names.swapItemsAt(i, qsizetype(random.bounded(int(i + 1))));
+        return names;
+    };
+    const auto numbered = [](const char *pattern, int count) {
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names.append(QString::fromUtf8(pattern).arg(i, 5, 10, QLatin1Char('0')));
+        return names;
+    };
+
+    QTest::newRow("a few names, sorted at the end alone") << shuffled(numbered("Фото %1.jpg", 300));
+    QTest::newRow("one block exactly") << shuffled(numbered("IMG_%1.jpg", 8192));
+    QTest::newRow("one name more than a block") << shuffled(numbered("IMG_%1.jpg", 8193));
+    QTest::newRow("many blocks of camera names")
+        << shuffled(numbered("IMG_%1.jpg", 20000) + numbered("DSC%1.JPG", 20000));
+    // The bounds of the buckets come from the first 16 bytes, which these names share.
+    QTest::newRow("names alike in their first sixteen bytes, in one bucket") << shuffled(
+        numbered("holiday-2024-08-summer-%1.jpg", 18000) + numbered("HOLIDAY-2024-08-summer-%1.jpg", 100));
+    // The first block holds names that begin with "a" only: the others all fall into its last bucket.
+    QStringList first = numbered("a%1.jpg", 8192);
+    QTest::newRow("a first block that does not show how the rest spread")
+        << first + shuffled(numbered("b%1.jpg", 9000) + numbered("Я%1.jpg", 3000));
+    const QString letters = QStringLiteral("aAbBяЯёЁ_.0~ ");
+    QStringList mixed;
+    for (int i = 0; i < 30000; ++i) {
+        QString name;
+        const int length = int(random.bounded(1, 30));
+        for (int j = 0; j < length; ++j)
+            name.append(letters.at(int(random.bounded(letters.size()))));
+        mixed.append(name);
+    }
+    mixed.removeDuplicates();
+    QTest::newRow("random names of few letters, case and Cyrillic") << mixed;
+}
+
+void TestNameOrder::sorterWhileReadingGivesTheNameOrder()
+{
+    QFETCH(QStringList, names);
+    QStringList expected = names;
+    std::sort(expected.begin(), expected.end(), nameLess);
+
+    listing::NameSorter sorter;
+    for (const QString &name : names)
+        sorter.add(name);
+    const NameTable sorted = sorter.sorted();
+    QCOMPARE(sorted.size(), expected.size());
+    for (qsizetype i = 0; i < sorted.size(); ++i) {
+        if (sorted.at(i) != expected.at(i))
+            QFAIL(qPrintable(
+                QStringLiteral("at %1: %2 where %3 belongs").arg(i).arg(sorted.string(i), expected.at(i))));
+    }
+}
+
+// The names of the store's temporary files are found in name order without a look at every name, also
+// among names that begin alike but for case.
+void TestNameOrder::namesBeginningWithAPrefix()
+{
+    QStringList names = {QStringLiteral(".orvanta-Ab12Cd"), QStringLiteral(".ORVANTA-x"),
+                         QStringLiteral(".orvanta"),        QStringLiteral(".orvanta-"),
+                         QStringLiteral(".orvantb"),        QStringLiteral("a.jpg"),
+                         QStringLiteral(".Orvanta-notes1"), QStringLiteral(".orvanta-zz")};
+    sortNames(names);
+    const QStringList found = namesBeginningWith(
+        names.size(), [&names](qsizetype i) { return QStringView(names.at(i)); }, u".orvanta-");
+    QCOMPARE(found, (QStringList{QStringLiteral(".orvanta-"), QStringLiteral(".orvanta-Ab12Cd"),
+                                 QStringLiteral(".orvanta-zz")}));
 }
 
 QTEST_APPLESS_MAIN(TestNameOrder)

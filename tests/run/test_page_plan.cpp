@@ -3,6 +3,7 @@
 // folder add, each through a scripted folder.
 #include "run/page_plan.h"
 
+#include "page/entry_names.h"
 #include "page/file_types.h"
 #include "run/folder_lookups.h"
 #include "run/page_path.h"
@@ -20,16 +21,16 @@ class ScriptedFolder : public run::FolderLookups
 public:
     ScriptedFolder(const QStringList &gone, bool foreign) : m_gone(gone), m_foreign(foreign) {}
 
-    QStringList goneEntries(const QString &folder, const QStringList &names) override
+    run::EntryCheck checkEntries(const QString &folder, const EntryNames &names) override
     {
         ++goneAsked;
         askedFolder = folder;
-        QStringList gone;
-        for (const QString &name : names) {
-            if (m_gone.contains(name))
-                gone.append(name);
+        run::EntryCheck check;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (m_gone.contains(names.at(i).toString()))
+                check.gone.append(names.at(i).toString());
         }
-        return gone;
+        return check;
     }
     bool replacesForeignFile(const QString &targetPath) override
     {
@@ -213,7 +214,7 @@ void TestPagePlan::rules()
     QCOMPARE(!plan.nameRefusal.isEmpty(), nameRefused);
     QCOMPARE(plan.mayStore(), !nameRefused);
     QCOMPARE(plan.listPattern, setPattern);
-    QCOMPARE(plan.job.options.selectedEntries, entries);
+    QCOMPARE(plan.job.entries.toStringList(), entries);
     QCOMPARE(plan.job.options.folder, QStringLiteral("/photos"));
     QCOMPARE(plan.job.targetPath, targetPath);
     QCOMPARE(plan.job.dateLine, date);
@@ -273,7 +274,7 @@ void TestPagePlan::lookUp()
     ScriptedFolder folder(gone, foreign);
     run::lookUp(plan, folder);
 
-    QCOMPARE(plan.job.options.selectedEntries, entries);
+    QCOMPARE(plan.job.entries.toStringList(), entries);
     QCOMPARE(plan.goneEntries, goneAsked ? gone : QStringList());
     QCOMPARE(plan.allMarkedGone(), allGone);
     QCOMPARE(plan.mayStore(), mayStore);

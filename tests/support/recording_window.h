@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 // What the page run does to a window, without one: a folder and a fixed list of marked names, every call
 // recorded in order ("busy", "normal", "uncheck background image", "pattern *.jpg;...", "refresh"),
 // the boxes and the opened pages recorded, the clock fixed. The run looks at the real folder and stores
@@ -57,6 +59,6 @@ private:
     FakeMessageBoxes m_boxes;
     FakeShell m_shell;
     FixedClock m_clock;
-    run::SystemFolderLookups m_lookups;
+    std::shared_ptr<run::FolderLookups> m_lookups = std::make_shared<run::SystemFolderLookups>();
     run::FilePageStore m_store;
 };

@@ -284,7 +284,7 @@ void TestForm1PageRun::storesThroughTheWindowsStore()
     const QString target = QDir::toNativeSeparators(folder.filePath(QStringLiteral("index.html")));
     QCOMPARE(store->jobs().size(), 1);
     QCOMPARE(store->jobs().first().targetPath, target);
-    QCOMPARE(store->jobs().first().options.selectedEntries,
+    QCOMPARE(store->jobs().first().entries.toStringList(),
              (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
     QVERIFY(!QFile::exists(target));
     QCOMPARE(boxes.boxes().size(), 1);

@@ -6,6 +6,7 @@
 #include "platform/long_date.h"
 #include "support/earlier_orvanta_page.h"
 #include "support/fake_page_store.h"
+#include "support/keeping_page_store.h"
 #include "support/read_all.h"
 #include "support/recording_window.h"
 #include "support/test_folder.h"
@@ -162,16 +163,18 @@ void TestGeneratePage::storesThePage()
     TestFolder folder;
     folder.createFiles(marked);
     RecordingWindow window(folder.path(), marked);
+    KeepingPageStore store;
     PageOptions options;
     options.insertDate = insertDate;
     options.openWhenDone = openWhenDone;
 
     window.fixedClock().setToday(QDate(2024, 2, 29));
-    QVERIFY(GeneratePage(options, window, window.services()));
+    QVERIFY(GeneratePage(options, window, window.services(store)));
 
     const QString target = QDir::toNativeSeparators(folder.path() + QStringLiteral("/index.html"));
     QCOMPARE(options.folder, folder.path());
-    QCOMPARE(options.selectedEntries, marked);
+    QCOMPARE(store.jobs().size(), 1);
+    QCOMPARE(store.jobs().first().entries.toStringList(), marked);
     QCOMPARE(window.events(),
              QStringList({QStringLiteral("busy"), QStringLiteral("normal"), QStringLiteral("refresh")}));
     QCOMPARE(window.boxes().boxes().size(), 1);
@@ -304,13 +307,15 @@ void TestGeneratePage::listPattern()
     const QStringList marked = {QStringLiteral("a.png"), QStringLiteral("b.tiff"), QStringLiteral("c.jpg")};
     folder.createFiles(marked);
     RecordingWindow window(folder.path(), marked, listed);
+    KeepingPageStore store;
     PageOptions options;
     options.fileType = fileType;
-    QVERIFY(GeneratePage(options, window, window.services()));
+    QVERIFY(GeneratePage(options, window, window.services(store)));
 
     QCOMPARE(window.events(), QStringList{QStringLiteral("busy")} + patternEvents +
                                   QStringList({QStringLiteral("normal"), QStringLiteral("refresh")}));
-    QCOMPARE(options.selectedEntries, kept);
+    QCOMPARE(store.jobs().size(), 1);
+    QCOMPARE(store.jobs().first().entries.toStringList(), kept);
     if (fileType == FileType::Graphics) {
         const QByteArray page = readAll(folder.filePath(QStringLiteral("index.html")));
         for (const QString &name : marked)
@@ -463,11 +468,14 @@ void TestGeneratePage::goneEntriesAreLeftOut()
     TestFolder folder;
     folder.createFiles(kept);
     RecordingWindow window(folder.path(), gone + kept);
+    KeepingPageStore store;
     PageOptions options;
-    const bool stored = GeneratePage(options, window, window.services());
+    const bool stored = GeneratePage(options, window, window.services(store));
 
     QCOMPARE(stored, !kept.isEmpty());
-    QCOMPARE(options.selectedEntries, kept);
+    QCOMPARE(store.jobs().size(), kept.isEmpty() ? 0 : 1);
+    if (!kept.isEmpty())
+        QCOMPARE(store.jobs().first().entries.toStringList(), kept);
     const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
     QCOMPARE(boxes.size(), kept.isEmpty() ? 1 : 2);
     QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
@@ -667,7 +675,7 @@ void TestGeneratePage::storesThroughItsStore()
     QCOMPARE(job.targetPath, target);
     QCOMPARE(job.dateLine, platform::longDate(QDate(2024, 2, 29)));
     QCOMPARE(job.options.folder, folder.path());
-    QCOMPARE(job.options.selectedEntries, threeEntries);
+    QCOMPARE(job.entries.toStringList(), threeEntries);
     QCOMPARE(job.options.pageTitle, QStringLiteral("Дача"));
     QVERIFY(job.options.insertDate);
     QCOMPARE(folderListing(folder.path()), before);

@@ -3,6 +3,7 @@
 
 #include "listing/file_list_model.h"
 #include "listing/file_list_reader.h"
+#include "listing/folder_watch.h"
 #include "window/browsing/file_mark_delegate.h"
 #include "window/browsing/reading_row.h"
 
@@ -18,6 +19,9 @@ FileList::FileList(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     connect(m_reader, &FileListReader::finished, this, &FileList::readDone);
+    connect(m_reader, &FileListReader::changed, this, &FileList::changed);
+    // A watch that can tell no more: a new read, and a new watch with it.
+    connect(m_reader, &FileListReader::lost, this, [this] { read(true); });
 }
 
 FileList::~FileList() = default;
@@ -49,7 +53,14 @@ QString FileList::pattern() const
 
 void FileList::refresh()
 {
-    read(true);
+    m_model->forgetGone();
+    if (!followsFolder())
+        read(true);
+}
+
+bool FileList::followsFolder() const
+{
+    return m_folderRead && m_reader->isFollowing();
 }
 
 bool FileList::isReading() const
@@ -88,6 +99,31 @@ QStringList FileList::markedItems() const
     return m_model->markedItems();
 }
 
+std::shared_ptr<const NameTable> FileList::names() const
+{
+    return m_model->names();
+}
+
+std::vector<int> FileList::markedIndexes() const
+{
+    return m_model->markedIndexes();
+}
+
+QStringList FileList::goneMarked() const
+{
+    return m_model->goneMarked();
+}
+
+bool FileList::holds(const QString &name) const
+{
+    return m_model->holds(name);
+}
+
+QStringList FileList::namesStartingWith(const QString &prefix) const
+{
+    return m_model->namesStartingWith(prefix);
+}
+
 void FileList::markAll()
 {
     m_model->markAll();
@@ -122,6 +158,11 @@ void FileList::readDone()
     // Told once per folder opened, not again on each refresh.
     if (!m_keepMarks && !m_reader->leftOut().isEmpty())
         emit filesLeftOut(m_folder, m_reader->leftOut());
+}
+
+void FileList::changed(const listing::FolderChanges &changes)
+{
+    m_model->applyChanges(changes);
 }
 
 void FileList::mousePressEvent(QMouseEvent *event)

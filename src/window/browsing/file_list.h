@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
+#include "listing/name_table.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QListView>
@@ -8,13 +10,15 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class FileListModel;
 class FileListReader;
 
 namespace listing {
 class FolderReader;
-}
+struct FolderChanges;
+} // namespace listing
 
 // The file list: the files of one folder that match a ";"-separated wildcard pattern, in name order,
 // each with a mark. A click or the space bar toggles the mark of one item; no modifier keys are needed.
@@ -24,7 +28,9 @@ class FolderReader;
 //
 // The folder is read on a thread of its own and the list fills when the read is done, so the window
 // goes on answering even when the file system does not. Until a new folder's first read is in, the
-// list holds none of its files and shows a disabled row saying that the folder is being read. Every
+// list holds none of its files and shows a disabled row saying that the folder is being read. Then the
+// list follows its folder where the system can tell of its changes: files made, removed or renamed
+// there join or leave the list within a moment, in its order, and the marks stay with the names. Every
 // call below answers at once with what is listed now; only waitForRead() waits.
 class FileList : public QListView
 {
@@ -46,9 +52,14 @@ public:
     void setPattern(const QString &pattern);
     QString pattern() const;
 
-    // Reads the folder again with the same pattern, keeping the marks of the items that stay; the
-    // items stay on show until the new read is in.
+    // Makes the list current with its folder, keeping the marks of the items that stay, and forgets the
+    // marked files that went (goneMarked()). A list that follows its folder is current already; any
+    // other reads the folder again, the items staying on show until the new read is in.
     void refresh();
+
+    // Whether the list follows its folder: it has been read, and a watch tells of every change since.
+    // While it does, the list holds the folder's files as they are.
+    bool followsFolder() const;
 
     // Whether the folder has been read since it was set; until then the list holds none of its files.
     bool isFolderRead() const { return m_folderRead; }
@@ -68,6 +79,17 @@ public:
     void markAll();
     void clearAll();
 
+    // The names the list holds, shared with it (see FileListModel), and the indexes of the marked items
+    // in them, in list order.
+    std::shared_ptr<const NameTable> names() const;
+    std::vector<int> markedIndexes() const;
+    // The marked files that left the folder since they were marked, in list order.
+    QStringList goneMarked() const;
+    // Whether the folder holds a file of that name, listed under the pattern or not.
+    bool holds(const QString &name) const;
+    // The folder's files whose names begin with the prefix.
+    QStringList namesStartingWith(const QString &prefix) const;
+
 signals:
     // A new folder was read and files were left out because their names are not valid UTF-8: no
     // text of such a name reaches the file, so it can be neither listed nor linked from a page.
@@ -81,6 +103,7 @@ protected:
 private:
     void read(bool keepMarks);
     void readDone();
+    void changed(const listing::FolderChanges &changes);
 
     FileListModel *m_model;
     FileListReader *m_reader;

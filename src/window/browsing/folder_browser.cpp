@@ -56,13 +56,23 @@ FolderBrowser::FolderBrowser(DriveList &driveList, FolderList &folderList, FileL
 
 void FolderBrowser::start(const QString &folder)
 {
+    openFolder(folder);
+    showDrives();
+}
+
+void FolderBrowser::openFolder(const QString &folder)
+{
+    m_folderList.setPath(folder);
+}
+
+void FolderBrowser::showDrives()
+{
     // The drive list shows the folder's drive without opening it, which would list the drive's own
     // folder first; until the list of drives is in, which waits on every drive there is, that drive
     // is the only one it holds.
-    const QString root = m_drives->driveOf(folder);
+    const QString root = m_drives->driveOf(m_folderList.path());
     m_driveList.setDrives({{root, m_drives->labelOf(root)}});
     m_driveList.showDrive(root);
-    m_folderList.setPath(folder);
     rereadDrives();
 }
 

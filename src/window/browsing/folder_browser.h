@@ -34,8 +34,13 @@ public:
                   std::shared_ptr<platform::Drives> drives, platform::MessageBoxes &messageBoxes,
                   QObject *parent = nullptr);
 
-    // Opens the folder and fills the drive list, which then shows the drive that holds it.
+    // Opens the folder and fills the drive list, which then shows the drive that holds it: the two
+    // steps below, one after the other.
     void start(const QString &folder);
+    // Opens the folder; the drive list stays as it is.
+    void openFolder(const QString &folder);
+    // Fills the drive list, which then shows the drive of the folder open.
+    void showDrives();
 
     // Whether a question to the drives is still out.
     bool isAsking() const { return m_drivesRead.isRunning() || m_stateRead.isRunning(); }

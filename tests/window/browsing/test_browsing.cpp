@@ -3,6 +3,7 @@
 #include "listing/folder_listing.h"
 #include "page/file_types.h"
 #include "platform/system_drives.h"
+#include "support/counting_folder_reader.h"
 #include "support/file_list_items.h"
 #include "support/mixed_entries.h"
 #include "support/test_folder.h"
@@ -48,15 +49,20 @@ private slots:
 
     void fileListShowsWhatListFolderGives_data();
     void fileListShowsWhatListFolderGives();
+    void changesReachTheList_data();
+    void unreadableFolderGivesEmptyList_data();
     void unreadableFolderGivesEmptyList();
 
     void markAllAndClearAll();
     void markAllOnEmptyListDoesNothing();
     void newPatternKeepsMarksOfItemsThatStay();
     void samePatternAgainChangesNothing();
+    void refreshKeepsMarksAndShowsNewFiles_data();
     void refreshKeepsMarksAndShowsNewFiles();
     void folderChangeClearsMarks();
+    void readFillsListFromEventLoop_data();
     void readFillsListFromEventLoop();
+    void watchThatRunsOverReadsAgain();
     void latestFolderWins();
     void clickTogglesOneMark();
     void spaceTogglesCurrentItem();
@@ -108,13 +114,13 @@ void TestBrowsing::fileListShowsWhatListFolderGives()
         {QStringLiteral("files/Я.jpg"), QStringLiteral("files/ж.txt"), QStringLiteral("files/Ж.mp3")});
     const listing::FolderListing expected = listing::listFolder(m_files, pattern);
     QVERIFY(expected.readable);
-    QVERIFY(!expected.files.isEmpty());
+    QVERIFY(!expected.files().isEmpty());
 
     FileList list;
     list.setPattern(pattern);
     list.setFolder(m_files);
     QVERIFY(list.waitForRead());
-    QCOMPARE(itemsOf(list), expected.files);
+    QCOMPARE(itemsOf(list), expected.files());
     QCOMPARE(list.pattern(), pattern);
     QCOMPARE(list.folder(), m_files);
 
@@ -122,22 +128,44 @@ void TestBrowsing::fileListShowsWhatListFolderGives()
     later.setFolder(m_files);
     QVERIFY(later.waitForRead());
     later.setPattern(pattern);
-    QCOMPARE(itemsOf(later), expected.files);
+    QCOMPARE(itemsOf(later), expected.files());
+}
+
+// How the list learns that its folder changed: a watch tells it, or, where the system has none, the
+// list reads the folder again when asked.
+void TestBrowsing::changesReachTheList_data()
+{
+    QTest::addColumn<bool>("watches");
+    QTest::newRow("followed through a watch") << true;
+    QTest::newRow("read again without a watch") << false;
+}
+
+void TestBrowsing::unreadableFolderGivesEmptyList_data()
+{
+    changesReachTheList_data();
 }
 
 void TestBrowsing::unreadableFolderGivesEmptyList()
 {
+    QFETCH(bool, watches);
+    const auto reader = std::make_shared<CountingFolderReader>(watches);
     FileList list;
+    list.setFolderReader(reader);
     list.setFolder(m_files);
     QVERIFY(list.waitForRead());
     QVERIFY(list.count() > 0);
+    QCOMPARE(list.followsFolder(), watches);
     list.markAll();
 
+    // A watch that loses its folder reads it again, as a refresh does without one.
     QVERIFY(QDir(m_files).removeRecursively());
-    list.refresh();
+    if (!watches)
+        list.refresh();
+    QTRY_COMPARE(reader->fileReads(), 2);
     QVERIFY(list.waitForRead());
     QCOMPARE(list.count(), 0);
     QVERIFY(list.markedItems().isEmpty());
+    QVERIFY(!list.followsFolder());
 
     list.setFolder(m_files);
     QVERIFY(list.waitForRead());
@@ -225,9 +253,17 @@ void TestBrowsing::samePatternAgainChangesNothing()
     QCOMPARE(list.markedItems(), marked);
 }
 
+void TestBrowsing::refreshKeepsMarksAndShowsNewFiles_data()
+{
+    changesReachTheList_data();
+}
+
 void TestBrowsing::refreshKeepsMarksAndShowsNewFiles()
 {
+    QFETCH(bool, watches);
+    const auto reader = std::make_shared<CountingFolderReader>(watches);
     FileList list;
+    list.setFolderReader(reader);
     list.setPattern(QStringLiteral("*.htm;*.html;*.shtml"));
     list.setFolder(m_files);
     QVERIFY(list.waitForRead());
@@ -236,11 +272,13 @@ void TestBrowsing::refreshKeepsMarksAndShowsNewFiles()
     m_dir->createFile(QStringLiteral("files/index.html"));
     QVERIFY(QFile::remove(m_files + QStringLiteral("/page.htm")));
     list.refresh();
-    QVERIFY(list.waitForRead());
-    QCOMPARE(itemsOf(list), (QStringList{QStringLiteral("index.HTML"), QStringLiteral("index.html"),
-                                         QStringLiteral("ssi.shtml")}));
+    const QStringList now = {QStringLiteral("index.HTML"), QStringLiteral("index.html"),
+                             QStringLiteral("ssi.shtml")};
+    QTRY_COMPARE(itemsOf(list), now);
     QCOMPARE(list.markedItems(), (QStringList{QStringLiteral("index.HTML"), QStringLiteral("ssi.shtml")}));
     QCOMPARE(list.pattern(), QStringLiteral("*.htm;*.html;*.shtml"));
+    // A list that follows its folder is current without reading it again.
+    QCOMPARE(reader->fileReads(), watches ? 1 : 2);
 }
 
 void TestBrowsing::folderChangeClearsMarks()
@@ -264,21 +302,64 @@ void TestBrowsing::folderChangeClearsMarks()
     QVERIFY(list.markedItems().isEmpty());
 }
 
+void TestBrowsing::readFillsListFromEventLoop_data()
+{
+    changesReachTheList_data();
+}
+
 void TestBrowsing::readFillsListFromEventLoop()
 {
+    QFETCH(bool, watches);
     FileList list;
+    list.setFolderReader(std::make_shared<CountingFolderReader>(watches));
     list.setPattern(graphicsPattern);
     list.setFolder(m_files);
     // Without a call that waits, the rows come from the event loop.
     QTRY_COMPARE(list.model()->rowCount(), 8);
     QCOMPARE(list.model()->index(2, 0).data().toString(), QStringLiteral("IMG.JPG"));
 
-    // A refresh keeps the rows on show until the new read is in, then keeps the marks.
+    // A new file joins the rows from the event loop too, the marks kept: told by the watch, or by a
+    // refresh that keeps the rows on show until its read is in.
     list.setMarked(2, true);
     m_dir->createFile(QStringLiteral("files/zz.png"));
-    list.refresh();
+    if (!watches) {
+        list.refresh();
+        QCOMPARE(list.model()->rowCount(), 8);
+    }
     QTRY_COMPARE(list.model()->rowCount(), 9);
     QCOMPARE(list.markedItems(), QStringList{QStringLiteral("IMG.JPG")});
+}
+
+// More changes than the system keeps notices of, while the window is busy: the watch is lost, and the
+// list reads its folder again, with the marks kept.
+void TestBrowsing::watchThatRunsOverReadsAgain()
+{
+    QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+    if (!limit.open(QIODevice::ReadOnly))
+        QSKIP("the system does not tell how many notices it keeps");
+    const int kept = limit.readAll().trimmed().toInt();
+    if (kept <= 0 || kept > 100000)
+        QSKIP("the system keeps too many notices to run over them here");
+
+    const auto reader = std::make_shared<CountingFolderReader>(true);
+    FileList list;
+    list.setFolderReader(reader);
+    list.setPattern(QStringLiteral("*.jpg;*.png"));
+    list.setFolder(m_files);
+    QVERIFY(list.waitForRead());
+    QVERIFY(list.followsFolder());
+    list.markAll();
+    const QStringList marked = list.markedItems();
+    const int before = list.count();
+
+    // The window handles no event meanwhile.
+    for (int i = 0; i < kept + 5000; ++i)
+        m_dir->createFile(QStringLiteral("files/p%1.png").arg(i));
+    QTRY_VERIFY_WITH_TIMEOUT(reader->fileReads() >= 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(list.count(), before + kept + 5000, 10000);
+    QTRY_VERIFY(list.followsFolder());
+    for (const QString &name : marked)
+        QVERIFY2(list.markedItems().contains(name), qPrintable(name));
 }
 
 void TestBrowsing::latestFolderWins()

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
+#pragma once
+
+#include "run/page_plan.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class QIODevice;
+
+namespace run {
+
+// A job's page text, made on a thread of its own from the moment this is made: so the text is being
+// written while the store opens the folder and its temporary file, and the store then hands it on as
+// it comes. It comes in the writer's blocks, through a few buffers that go round, so the page is never
+// held whole. A store that needs the text a second time (its file could not be named, and it starts
+// again) gets it written anew. It keeps a copy of the job, which shares the names, so the text
+// never depends on the caller's job staying as it was.
+class PageTextPipe
+{
+public:
+    explicit PageTextPipe(const PageJob &job);
+    // Stops the text where the store never took it all (a store that failed first) and waits for its
+    // thread.
+    ~PageTextPipe();
+    PageTextPipe(const PageTextPipe &) = delete;
+    PageTextPipe &operator=(const PageTextPipe &) = delete;
+
+    // Puts the whole page into the device; the reason of a failure, or the empty text.
+    QString writeInto(QIODevice &device);
+
+private:
+    class Blocks;
+
+    const PageJob m_job;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<QByteArray> m_free;  // buffers to fill
+    std::deque<QByteArray> m_filled; // made, not handed on yet
+    bool m_finished = false;         // the whole page is made
+    bool m_stopped = false;          // nobody takes the rest
+    bool m_taken = false;            // writeInto() was called
+    QString m_failure;
+    std::thread m_thread;
+};
+
+} // namespace run
