@@ -15,21 +15,7 @@ constexpr qsizetype namesAtOnce = 256;
 // The ASCII characters that a name may hold and still be written as it stands (see isPlainName).
 constexpr bool plainCharacter(char16_t unit)
 {
-    switch (unit) {
-    case '&':
-    case '<':
-    case '>':
-    case '"':
-    case '%':
-    case '#':
-    case '?':
-    case '\\':
-    case ':':
-    case '|':
-        return false;
-    default:
-        return unit >= 0x20 && unit < 0x7F;
-    }
+    return unit >= 0x20 && unit < 0x7F && !mayBeReplacedInName(unit);
 }
 
 // Whether the name is plain and plain ASCII, so that it goes into the page byte for byte as its link and

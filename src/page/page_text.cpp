@@ -146,23 +146,8 @@ bool isPlainName(QStringView fileName)
     // that holds one takes the exact way.
     for (const QChar c : fileName) {
         const char16_t unit = c.unicode();
-        if (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F))
+        if (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || mayBeReplacedInName(unit))
             return false;
-        switch (unit) {
-        case '&':
-        case '<':
-        case '>':
-        case '"':
-        case '%':
-        case '#':
-        case '?':
-        case '\\':
-        case ':':
-        case '|':
-            return false;
-        default:
-            break;
-        }
     }
     return true;
 }

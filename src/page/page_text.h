@@ -16,6 +16,27 @@ QString htmlEscaped(QStringView text);
 // file of exactly that name.
 QString urlAttribute(QStringView fileName);
 
+// The printable ASCII characters that htmlEscaped or urlAttribute may replace in a name wherever they
+// stand, a ':' or '|' included.
+constexpr bool mayBeReplacedInName(char16_t unit)
+{
+    switch (unit) {
+    case '&':
+    case '<':
+    case '>':
+    case '"':
+    case '%':
+    case '#':
+    case '?':
+    case '\\':
+    case ':':
+    case '|':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // True when a name holds nothing that htmlEscaped or urlAttribute would replace, so both give it back
 // as it is. False for some names that come back unchanged all the same.
 bool isPlainName(QStringView fileName);

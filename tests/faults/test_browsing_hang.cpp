@@ -6,14 +6,9 @@
 // listed, and the window closes at once.
 #include "faults/gap_ticker.h"
 #include "faults/page_reading.h"
-#include "support/fake_colour_dialog.h"
-#include "support/fake_drives.h"
-#include "support/fake_file_dialog.h"
-#include "support/fake_message_boxes.h"
-#include "support/fake_shell.h"
-#include "support/fixed_clock.h"
 #include "support/gate.h"
 #include "support/held_folder_reader.h"
+#include "support/scripted_services.h"
 #include "support/settle_browsing.h"
 #include "support/window_controls.h"
 #include "window/browsing/drive_list.h"
@@ -53,26 +48,19 @@ QStringList linkedFiles(const QString &pagePath)
 
 // The window over scripted services and the folder reader given. Its clicks wait for nothing: the
 // reads they set off may be held.
-struct Window : WindowControls
+struct Window : WindowControls, ScriptedServices
 {
-    FakeMessageBoxes boxes;
-    FakeShell shell;
-    FakeFileDialog fileDialog;
-    FakeColourDialog colourDialog;
-    std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
-    FixedClock clock;
     std::unique_ptr<Form1> form;
 
     Window(std::shared_ptr<listing::FolderReader> reader, const QString &startFolder,
            const QStringList &otherDrives = {}, Gate *drivesGate = nullptr)
     {
-        drives->add(QStringLiteral("/"));
         for (const QString &root : otherDrives)
             drives->add(root);
         drives->holdAt(drivesGate);
-        form = std::make_unique<Form1>(
-            WindowServices{boxes, shell, fileDialog, colourDialog, drives, clock, std::move(reader)},
-            startFolder);
+        WindowServices given = services();
+        given.folderReader = std::move(reader);
+        form = std::make_unique<Form1>(given, startFolder);
         tabs()->setCurrentIndex(0);
     }
 

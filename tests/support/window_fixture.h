@@ -2,14 +2,9 @@
 #pragma once
 
 #include "page/page_options.h"
-#include "support/fake_colour_dialog.h"
-#include "support/fake_drives.h"
-#include "support/fake_file_dialog.h"
-#include "support/fake_message_boxes.h"
-#include "support/fake_shell.h"
 #include "support/file_list_items.h"
-#include "support/fixed_clock.h"
 #include "support/option_button.h"
+#include "support/scripted_services.h"
 #include "support/settle_browsing.h"
 #include "support/test_folder.h"
 #include "support/window_controls.h"
@@ -25,24 +20,16 @@
 // The window over scripted services: boxes, shell and dialogs record what they were asked, the clock
 // stands still; the drive "/" and any others the test gives. The window starts on an empty temporary
 // folder of its own. Its controls are there by what they are (WindowControls).
-struct WindowFixture : WindowControls
+struct WindowFixture : WindowControls, ScriptedServices
 {
-    FakeMessageBoxes boxes;
-    FakeShell shell;
-    FakeFileDialog fileDialog;
-    FakeColourDialog colourDialog;
-    std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
-    FixedClock clock;
     TestFolder startFolder;
     std::unique_ptr<Form1> window;
 
     explicit WindowFixture(const QList<QPair<QString, platform::DriveState>> &otherDrives = {})
     {
-        drives->add(QStringLiteral("/"));
         for (const auto &drive : otherDrives)
             drives->add(drive.first, drive.second);
-        window = std::make_unique<Form1>(
-            WindowServices{boxes, shell, fileDialog, colourDialog, drives, clock}, startFolder.path());
+        window = std::make_unique<Form1>(services(), startFolder.path());
         settle();
     }
 

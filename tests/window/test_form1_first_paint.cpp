@@ -2,12 +2,7 @@
 // The window builds what its first picture holds and leaves the rest for its first idle moment: a tab
 // opened before then is complete all the same, and a click before then meets every rule.
 #include "page/file_types.h"
-#include "support/fake_colour_dialog.h"
-#include "support/fake_drives.h"
-#include "support/fake_file_dialog.h"
-#include "support/fake_message_boxes.h"
-#include "support/fake_shell.h"
-#include "support/fixed_clock.h"
+#include "support/scripted_services.h"
 #include "support/test_folder.h"
 #include "support/window_controls.h"
 #include "window/browsing/file_list.h"
@@ -21,23 +16,12 @@
 namespace {
 
 // The window just made, before any event is handled.
-struct Window : WindowControls
+struct Window : WindowControls, ScriptedServices
 {
-    FakeMessageBoxes boxes;
-    FakeShell shell;
-    FakeFileDialog fileDialog;
-    FakeColourDialog colourDialog;
-    std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
-    FixedClock clock;
     TestFolder folder;
     std::unique_ptr<Form1> form;
 
-    Window()
-    {
-        drives->add(QStringLiteral("/"));
-        form = std::make_unique<Form1>(WindowServices{boxes, shell, fileDialog, colourDialog, drives, clock},
-                                       folder.path());
-    }
+    Window() { form = std::make_unique<Form1>(services(), folder.path()); }
     // Whether a control of that name is there yet, without building anything.
     bool has(const char *name) const { return form->findChild<QWidget *>(QLatin1String(name)) != nullptr; }
 

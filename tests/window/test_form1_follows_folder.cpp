@@ -5,15 +5,10 @@
 // store learns from the list which of its temporary names an earlier run may have left.
 #include "support/counting_folder_reader.h"
 #include "support/earlier_orvanta_page.h"
-#include "support/fake_colour_dialog.h"
-#include "support/fake_drives.h"
-#include "support/fake_file_dialog.h"
-#include "support/fake_message_boxes.h"
-#include "support/fake_shell.h"
 #include "support/file_list_items.h"
-#include "support/fixed_clock.h"
 #include "support/keeping_page_store.h"
 #include "support/read_all.h"
+#include "support/scripted_services.h"
 #include "support/settle_browsing.h"
 #include "support/test_folder.h"
 #include "support/window_controls.h"
@@ -42,14 +37,8 @@ public:
 };
 
 // The window over scripted boxes and dialogs, the file system counted, the store keeping its jobs.
-struct Window : WindowControls
+struct Window : WindowControls, ScriptedServices
 {
-    FakeMessageBoxes boxes;
-    FakeShell shell;
-    FakeFileDialog fileDialog;
-    FakeColourDialog colourDialog;
-    std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
-    FixedClock clock;
     std::shared_ptr<CountingFolderReader> reader;
     std::shared_ptr<CountingLookups> lookups = std::make_shared<CountingLookups>();
     std::shared_ptr<KeepingPageStore> store = std::make_shared<KeepingPageStore>();
@@ -57,11 +46,11 @@ struct Window : WindowControls
 
     Window(const QString &folder, bool watches) : reader(std::make_shared<CountingFolderReader>(watches))
     {
-        drives->add(QStringLiteral("/"));
-        WindowServices services{boxes, shell, fileDialog, colourDialog, drives, clock, reader};
-        services.folderLookups = lookups;
-        services.pageStore = store;
-        form = std::make_unique<Form1>(services, folder);
+        WindowServices given = services();
+        given.folderReader = reader;
+        given.folderLookups = lookups;
+        given.pageStore = store;
+        form = std::make_unique<Form1>(given, folder);
         form->buildRest();
         settle();
     }

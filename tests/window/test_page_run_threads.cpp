@@ -7,14 +7,9 @@
 #include "page/document.h"
 #include "page/page_writer.h"
 #include "platform/running_stores.h"
-#include "support/fake_colour_dialog.h"
-#include "support/fake_drives.h"
-#include "support/fake_file_dialog.h"
-#include "support/fake_message_boxes.h"
-#include "support/fake_shell.h"
-#include "support/fixed_clock.h"
 #include "support/held_page_store.h"
 #include "support/read_all.h"
+#include "support/scripted_services.h"
 #include "support/settle_browsing.h"
 #include "support/test_folder.h"
 #include "support/window_controls.h"
@@ -35,23 +30,16 @@ namespace {
 constexpr qint64 longestGapMs = 100;
 
 // The window over scripted boxes and dialogs and the store given.
-struct Window : WindowControls
+struct Window : WindowControls, ScriptedServices
 {
-    FakeMessageBoxes boxes;
-    FakeShell shell;
-    FakeFileDialog fileDialog;
-    FakeColourDialog colourDialog;
-    std::shared_ptr<FakeDrives> drives = std::make_shared<FakeDrives>();
-    FixedClock clock;
     std::unique_ptr<Form1> form;
 
     Window(const QString &folder, std::shared_ptr<run::PageStore> store)
     {
-        drives->add(QStringLiteral("/"));
-        WindowServices services{boxes, shell, fileDialog, colourDialog, drives, clock};
+        WindowServices given = services();
         if (store)
-            services.pageStore = std::move(store);
-        form = std::make_unique<Form1>(services, folder);
+            given.pageStore = std::move(store);
+        form = std::make_unique<Form1>(given, folder);
         form->buildRest();
         if (!settleBrowsing({form.get()}, 60000))
             qFatal("the lists are still reading");
