@@ -17,6 +17,7 @@
 #include "run/page_path.h"
 #include "window/generate_page.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +112,8 @@ int usage()
 
 int main(int argc, char *argv[])
 {
+    // The run waits for its look-ups and its store in an event loop, as the window's does.
+    QCoreApplication app(argc, argv);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
