@@ -81,12 +81,6 @@ struct Window : WindowControls, ScriptedServices
             rows.append(folders()->item(i)->text().trimmed());
         return rows;
     }
-    QList<FakeMessageBoxes::Box> takeBoxes()
-    {
-        const QList<FakeMessageBoxes::Box> shown = boxes.boxes();
-        boxes.clear();
-        return shown;
-    }
 
 protected:
     QWidget *searchRoot() const override { return form.get(); }

@@ -4,6 +4,7 @@
 // the system keeps, it tells that it is lost too.
 #include "listing/folder_watch.h"
 
+#include "support/inotify_queue_limit.h"
 #include "support/test_folder.h"
 
 #include <QDir>
@@ -202,11 +203,10 @@ void TestFolderWatch::lostWhenTooManyChangesWait()
 #ifndef Q_OS_LINUX
     QSKIP("how many notices the system keeps is set on Linux");
 #else
-    QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
-    if (!limit.open(QIODevice::ReadOnly))
+    const int kept = inotifyQueueLimit();
+    if (kept <= 0)
         QSKIP("the system does not tell how many notices it keeps");
-    const int kept = limit.readAll().trimmed().toInt();
-    if (kept <= 0 || kept > 100000)
+    if (kept > 100000)
         QSKIP("the system keeps too many notices to run over them here");
 
     TestFolder folder;

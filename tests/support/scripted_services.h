@@ -24,6 +24,14 @@ struct ScriptedServices
 
     ScriptedServices() { drives->add(QStringLiteral("/")); }
 
+    // The boxes shown since the last call.
+    QList<FakeMessageBoxes::Box> takeBoxes()
+    {
+        const QList<FakeMessageBoxes::Box> shown = boxes.boxes();
+        boxes.clear();
+        return shown;
+    }
+
     // The window's services: these, with the system's folder reader, look-ups and store unless the test
     // puts its own in.
     WindowServices services() { return {boxes, shell, fileDialog, colourDialog, drives, clock}; }

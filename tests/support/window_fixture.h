@@ -77,14 +77,6 @@ struct WindowFixture : WindowControls, ScriptedServices
     }
     QStringList items() const { return itemsOf(*files()); }
 
-    // The boxes shown since the last call.
-    QList<FakeMessageBoxes::Box> takeBoxes()
-    {
-        const QList<FakeMessageBoxes::Box> shown = boxes.boxes();
-        boxes.clear();
-        return shown;
-    }
-
 protected:
     QWidget *searchRoot() const override { return window.get(); }
 };

@@ -64,12 +64,6 @@ struct Window : WindowControls, ScriptedServices
         createButton()->click();
         settle();
     }
-    QList<FakeMessageBoxes::Box> takeBoxes()
-    {
-        const QList<FakeMessageBoxes::Box> shown = boxes.boxes();
-        boxes.clear();
-        return shown;
-    }
 
 protected:
     QWidget *searchRoot() const override { return form.get(); }

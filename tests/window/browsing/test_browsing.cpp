@@ -5,6 +5,7 @@
 #include "platform/system_drives.h"
 #include "support/counting_folder_reader.h"
 #include "support/file_list_items.h"
+#include "support/inotify_queue_limit.h"
 #include "support/mixed_entries.h"
 #include "support/test_folder.h"
 #include "window/browsing/drive_list.h"
@@ -334,11 +335,10 @@ void TestBrowsing::readFillsListFromEventLoop()
 // list reads its folder again, with the marks kept.
 void TestBrowsing::watchThatRunsOverReadsAgain()
 {
-    QFile limit(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
-    if (!limit.open(QIODevice::ReadOnly))
+    const int kept = inotifyQueueLimit();
+    if (kept <= 0)
         QSKIP("the system does not tell how many notices it keeps");
-    const int kept = limit.readAll().trimmed().toInt();
-    if (kept <= 0 || kept > 100000)
+    if (kept > 100000)
         QSKIP("the system keeps too many notices to run over them here");
 
     const auto reader = std::make_shared<CountingFolderReader>(true);
