@@ -25,9 +25,9 @@ namespace {
 class WindowReport : public QObject
 {
 public:
-    explicit WindowReport(const QString &specification)
-        : m_whenFilled(specification.startsWith(QLatin1String("filled@"))),
-          m_file(specification.section(QLatin1Char('@'), 1))
+    explicit WindowReport(const QString &whenAndFile)
+        : m_whenFilled(whenAndFile.startsWith(QLatin1String("filled@"))),
+          m_file(whenAndFile.section(QLatin1Char('@'), 1))
     {
         m_filledAtLatest.setRemainingTime(60000);
         m_timer.setInterval(20);
@@ -99,10 +99,10 @@ class WindowProbe : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "window_probe.json")
 
 public:
-    QObject *create(const QString &key, const QString &specification) override
+    QObject *create(const QString &key, const QString &whenAndFile) override
     {
         Q_UNUSED(key);
-        return new WindowReport(specification);
+        return new WindowReport(whenAndFile);
     }
 };
 
