@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The real orvanta started on a folder as a user starts it, with a probe loaded into it that tells where
 // its lists are once they are filled: the folder argument reaches the lists with every character of it.
+#include "support/probe_environment.h"
 #include "support/test_folder.h"
 
 #include <QFile>
@@ -42,12 +43,8 @@ void TestProgramStart::listsStartOnTheFolder()
     const QString report = m_folder.filePath(QStringLiteral("report.txt"));
     QFile::remove(report);
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(WINDOW_PROBE_DIR));
-    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
-                       QStringLiteral("orvantawindowprobe:filled@") + report);
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(
+        probeEnvironment(QStringLiteral(WINDOW_PROBE_DIR), QStringLiteral("filled"), report));
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.setWorkingDirectory(m_folder.path());
     program.start(QStringLiteral(ORVANTA), {argument});

@@ -17,6 +17,7 @@
 #include "support/fake_page_store.h"
 #include "support/fake_shell.h"
 #include "support/fixed_clock.h"
+#include "support/probe_environment.h"
 #include "support/recording_window.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
@@ -25,6 +26,7 @@
 #include "window/form1.h"
 #include "window/generate_page.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +82,66 @@ void touch(const QString &path)
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
 }
 
+// held_fs mounted on a folder: every request into the mount waits until release(), and the share tells
+// on its standard output what it holds. Released at the end at the latest, so it always goes away.
+class HeldShare
+{
+public:
+    explicit HeldShare(const QString &folder)
+    {
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process,
+                         [this] { m_told += m_process.readAllStandardOutput(); });
+        m_process.start(QStringLiteral(HELD_FS), {folder});
+    }
+    ~HeldShare()
+    {
+        release();
+        m_process.waitForFinished(10000);
+    }
+    HeldShare(const HeldShare &) = delete;
+    HeldShare &operator=(const HeldShare &) = delete;
+
+    // Whether the share's program started: empty then, else why not.
+    QString startFailure() { return m_process.waitForStarted() ? QString() : m_process.errorString(); }
+
+    // Waits until the share is mounted: empty then, else why not.
+    QString waitForMount()
+    {
+        const QString notStarted = startFailure();
+        if (!notStarted.isEmpty())
+            return notStarted;
+        QDeadlineTimer deadline(10000);
+        while (!m_told.contains("mounted\n") && m_process.state() != QProcess::NotRunning &&
+               !deadline.hasExpired())
+            QTest::qWait(10);
+        if (m_told.contains("mounted\n"))
+            return QString();
+        return QStringLiteral("held_fs could not mount: ") +
+               QString::fromLocal8Bit(m_process.readAllStandardError());
+    }
+
+    // Whether a request into the mount has come and is held.
+    bool holds() const { return m_told.contains("held\n"); }
+
+    // Every request held answers, and the share ends.
+    void release()
+    {
+        if (m_released)
+            return;
+        m_released = true;
+        m_process.write("release\n");
+        m_process.closeWriteChannel();
+        m_process.waitForBytesWritten(10000);
+    }
+
+    bool waitForEnd() { return m_process.waitForFinished(10000); }
+
+private:
+    QProcess m_process;
+    QByteArray m_told;
+    bool m_released = false;
+};
+
 } // namespace
 
 class TestBrowsingFuse : public QObject
@@ -122,18 +184,12 @@ void TestBrowsingFuse::stuckMountStopsNothing()
     touch(plain + QStringLiteral("/a.jpg"));
     QVERIFY(QFile::link(mountFolder + QStringLiteral("/photos"), linking + QStringLiteral("/into")));
 
-    QProcess share;
-    QByteArray told;
-    connect(&share, &QProcess::readyReadStandardOutput, this, [&] { told += share.readAllStandardOutput(); });
-    share.start(QStringLiteral(HELD_FS), {mountFolder});
-    QVERIFY2(share.waitForStarted(), qPrintable(share.errorString()));
-    QTRY_VERIFY2_WITH_TIMEOUT(told.contains("mounted\n") || share.state() == QProcess::NotRunning,
-                              "held_fs did not mount", 10000);
-    if (!told.contains("mounted\n")) {
-        skipReason = QStringLiteral("held_fs could not mount: ") +
-                     QString::fromLocal8Bit(share.readAllStandardError());
+    HeldShare share(mountFolder);
+    const QString notStarted = share.startFailure();
+    QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+    skipReason = share.waitForMount();
+    if (!skipReason.isEmpty())
         QSKIP(qPrintable(skipReason));
-    }
 
     FakeMessageBoxes boxes;
     FakeShell shell;
@@ -151,7 +207,7 @@ void TestBrowsingFuse::stuckMountStopsNothing()
     FileList *files = controls.files();
     DriveList *drives = controls.driveList();
     // The list of drives asks every mount how much room it has, this one too.
-    QTRY_VERIFY(told.contains("held\n"));
+    QTRY_VERIFY(share.holds());
 
     // A folder of the disk that links into the mount cannot be listed, yet the window goes on.
     folders->setPath(linking);
@@ -182,9 +238,8 @@ void TestBrowsingFuse::stuckMountStopsNothing()
              qPrintable(QStringLiteral("the window's thread stood still for %1 ms").arg(ticker.longestMs())));
 
     // The share answers again and goes away; the reads let go end on their own.
-    share.write("release\n");
-    share.closeWriteChannel();
-    QVERIFY(share.waitForFinished(10000));
+    share.release();
+    QVERIFY(share.waitForEnd());
     QTest::qWait(20);
 }
 
@@ -209,12 +264,9 @@ void TestBrowsingFuse::runAsksTheMountNothingButThroughItsServices()
     QVERIFY(temporary.isValid());
     const QString mountFolder = temporary.filePath(QStringLiteral("share"));
     QVERIFY(QDir().mkpath(mountFolder));
-    QProcess share;
-    QByteArray told;
-    connect(&share, &QProcess::readyReadStandardOutput, this, [&] { told += share.readAllStandardOutput(); });
-    share.start(QStringLiteral(HELD_FS), {mountFolder});
-    QVERIFY2(share.waitForStarted(), qPrintable(share.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(told.contains("mounted\n"), 10000);
+    HeldShare share(mountFolder);
+    const QString unmounted = share.waitForMount();
+    QVERIFY2(unmounted.isEmpty(), qPrintable(unmounted));
 
     const QString photos = mountFolder + QStringLiteral("/photos");
     RecordingWindow window(photos, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
@@ -228,11 +280,9 @@ void TestBrowsingFuse::runAsksTheMountNothingButThroughItsServices()
     std::thread runner(std::move(run));
     // A hang is the fault: the share lets the run go then, and the test fails.
     const bool ended = stored.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    share.write("release\n");
-    share.closeWriteChannel();
-    share.waitForBytesWritten(10000);
+    share.release();
     runner.join();
-    QVERIFY(share.waitForFinished(10000));
+    QVERIFY(share.waitForEnd());
     QVERIFY2(ended, "the run waited for the mount");
     QVERIFY(stored.get());
     QCOMPARE(store.jobs().size(), 1);
@@ -250,30 +300,22 @@ void TestBrowsingFuse::programShownAndEndedWhileTheMountHolds()
     QVERIFY(temporary.isValid());
     const QString mountFolder = temporary.filePath(QStringLiteral("share"));
     QVERIFY(QDir().mkpath(mountFolder));
-    QProcess share;
-    QByteArray told;
-    connect(&share, &QProcess::readyReadStandardOutput, this, [&] { told += share.readAllStandardOutput(); });
-    share.start(QStringLiteral(HELD_FS), {mountFolder});
-    QVERIFY2(share.waitForStarted(), qPrintable(share.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(told.contains("mounted\n"), 10000);
+    HeldShare share(mountFolder);
+    const QString unmounted = share.waitForMount();
+    QVERIFY2(unmounted.isEmpty(), qPrintable(unmounted));
 
     const QString report = temporary.filePath(QStringLiteral("report.txt"));
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(WINDOW_PROBE_DIR));
-    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
-                       QStringLiteral("orvantawindowprobe:shown@") + report);
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(
+        probeEnvironment(QStringLiteral(WINDOW_PROBE_DIR), QStringLiteral("shown"), report));
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     const QString photos = mountFolder + QStringLiteral("/photos");
     program.start(QStringLiteral(ORVANTA), {photos});
     QVERIFY(program.waitForStarted());
     // On a failure below too, the share answers and both programs end.
     auto letGo = qScopeGuard([&] {
-        share.write("release\n");
-        share.closeWriteChannel();
-        share.waitForFinished(10000);
+        share.release();
+        share.waitForEnd();
         program.waitForFinished(10000);
     });
     QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(report), "no window while the mount held", 20000);
@@ -282,14 +324,13 @@ void TestBrowsingFuse::programShownAndEndedWhileTheMountHolds()
     QCOMPARE(QString::fromUtf8(shown.readAll()),
              QStringLiteral("shown\nDir1=%1\nFile1=%2\n").arg(photos, readingRowText()));
     // The window asks the mount whether the folder is there, and its lists read it.
-    QTRY_VERIFY(told.contains("held\n"));
+    QTRY_VERIFY(share.holds());
     QTRY_VERIFY2_WITH_TIMEOUT(mainThreadEnded(program.processId()), "the program waited for the mount",
                               10000);
 
     letGo.dismiss();
-    share.write("release\n");
-    share.closeWriteChannel();
-    QVERIFY(share.waitForFinished(10000));
+    share.release();
+    QVERIFY(share.waitForEnd());
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);

@@ -9,6 +9,7 @@
 #include "support/entries_of.h"
 #include "support/read_all.h"
 #include "support/recording_window.h"
+#include "support/store_failure_told.h"
 #include "support/vanishing_folder_window.h"
 #include "support/write_file.h"
 #include "window/generate_page.h"
@@ -120,16 +121,7 @@ void TestPageFaultsWindows::failedRunLeavesFolderAsItWas()
     if (fault == Fault::ReadOnlyPage)
         QVERIFY(attributesOf(target) & FILE_ATTRIBUTE_READONLY);
 
-    const QList<FakeMessageBoxes::Box> &boxes = window->boxes().boxes();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
-    QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
-    const QStringList text = boxes[0].text.split(QLatin1Char('\n'));
-    QCOMPARE(text.size(), 2);
-    QCOMPARE(text[0], QStringLiteral("Не удалось сохранить страницу «%1».").arg(target));
-    QVERIFY2(!text[1].trimmed().isEmpty(), "the system's reason is missing");
-    QCOMPARE(window->events(), (QStringList{QStringLiteral("busy"), QStringLiteral("normal")}));
-    QVERIFY(window->fakeShell().opened().isEmpty());
+    checkStoreFailureTold(*window, target);
 }
 
 void TestPageFaultsWindows::forbiddenNameIsRefusedBeforeTheRun_data()

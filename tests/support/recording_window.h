@@ -48,7 +48,9 @@ public:
     QString folder() const { return m_folder; }
     const QStringList &events() const { return m_events; }
     FakeMessageBoxes &boxes() { return m_boxes; }
+    const FakeMessageBoxes &boxes() const { return m_boxes; }
     FakeShell &fakeShell() { return m_shell; }
+    const FakeShell &fakeShell() const { return m_shell; }
     FixedClock &fixedClock() { return m_clock; }
 
 private:

@@ -9,6 +9,7 @@
 #include "support/keeping_page_store.h"
 #include "support/read_all.h"
 #include "support/recording_window.h"
+#include "support/store_failure_told.h"
 #include "support/test_folder.h"
 #include "support/write_file.h"
 
@@ -413,16 +414,9 @@ void TestGeneratePage::failureIsReported()
     }
 
     QVERIFY(!stored);
-    QCOMPARE(window.events(), QStringList({QStringLiteral("busy"), QStringLiteral("normal")}));
-    const QList<FakeMessageBoxes::Box> &boxes = window.boxes().boxes();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].kind, QStringLiteral("warning"));
-    QCOMPARE(boxes[0].title, QStringLiteral("Orvanta"));
-    const QStringList text = boxes[0].text.split(QLatin1Char('\n'));
-    QCOMPARE(text.size(), 2);
-    QCOMPARE(text[0], QStringLiteral("Не удалось сохранить страницу «%1».").arg(target));
-    QVERIFY2(!text[1].trimmed().isEmpty(), "the system's reason is missing");
-    QVERIFY(window.fakeShell().opened().isEmpty());
+    checkStoreFailureTold(window, target);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(folderListing(parent.path()), listingBefore);
     if (failure == Failure::DiskFull)
