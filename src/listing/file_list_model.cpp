@@ -182,18 +182,93 @@ void FileListModel::applyChanges(const listing::FolderChanges &changes)
         applyMany(added, removed);
         return;
     }
+    // Few listed rows change: those row by row. The folder's order holds the names the pattern hides
+    // too; many names come into it, or leave it, in one pass.
     for (const QString &name : removed)
-        removeName(name);
-    for (const QString &name : added)
-        addName(name);
+        removeRow(name);
+    if (added.size() + removed.size() > rowByRow) {
+        for (const int index : mergeIntoOrder(added, indexesOf(removed)))
+            addRow(index);
+        return;
+    }
+    for (const QString &name : removed)
+        removeFromOrder(name);
+    for (const QString &name : added) {
+        const int index = addToOrder(name);
+        if (index >= 0)
+            addRow(index);
+    }
 }
 
-void FileListModel::removeName(const QString &name)
+std::vector<int> FileListModel::indexesOf(const QStringList &names) const
+{
+    std::vector<int> indexes;
+    indexes.reserve(size_t(names.size()));
+    for (const QString &name : names) {
+        const size_t place = placeIn(m_order, name);
+        if (isAt(m_order, place, name))
+            indexes.push_back(m_order[place]);
+    }
+    return indexes;
+}
+
+std::vector<char> FileListModel::marksByIndex() const
+{
+    std::vector<char> marked(size_t(m_names->size()), 0);
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        marked[size_t(m_rows[row])] = m_marks[row];
+    return marked;
+}
+
+void FileListModel::removeFromOrder(const QString &name)
 {
     const size_t place = placeIn(m_order, name);
-    if (!isAt(m_order, place, name))
-        return;
-    m_order.erase(m_order.begin() + qsizetype(place));
+    if (isAt(m_order, place, name))
+        m_order.erase(m_order.begin() + qsizetype(place));
+}
+
+int FileListModel::addToOrder(const QString &name)
+{
+    const size_t place = placeIn(m_order, name);
+    if (isAt(m_order, place, name))
+        return -1;
+    NameTable &names = ownNames();
+    names.append(name);
+    const int index = int(names.size() - 1);
+    keepRoom(m_order);
+    m_order.insert(m_order.begin() + qsizetype(place), index);
+    return index;
+}
+
+std::vector<int> FileListModel::mergeIntoOrder(const QStringList &added, const std::vector<int> &goneIndexes)
+{
+    std::vector<char> gone(size_t(m_names->size()), 0);
+    for (const int index : goneIndexes)
+        gone[size_t(index)] = 1;
+    QStringList arrived = added;
+    sortNames(arrived);
+    NameTable &names = ownNames();
+    std::vector<int> arrivals;
+    arrivals.reserve(size_t(arrived.size()));
+    for (const QString &name : arrived) {
+        names.append(name);
+        arrivals.push_back(int(names.size() - 1));
+    }
+
+    std::vector<int> order;
+    order.reserve(m_order.size() + arrivals.size());
+    std::merge(m_order.begin(), m_order.end(), arrivals.begin(), arrivals.end(), std::back_inserter(order),
+               [&names](int x, int y) { return compareNames(names.at(x), names.at(y)) < 0; });
+    order.erase(
+        std::remove_if(order.begin(), order.end(),
+                       [&gone](int index) { return size_t(index) < gone.size() && gone[size_t(index)]; }),
+        order.end());
+    m_order = std::move(order);
+    return arrivals;
+}
+
+void FileListModel::removeRow(const QString &name)
+{
     const size_t row = placeIn(m_rows, name);
     if (!isAt(m_rows, row, name))
         return;
@@ -205,16 +280,9 @@ void FileListModel::removeName(const QString &name)
     endRemoveRows();
 }
 
-void FileListModel::addName(const QString &name)
+void FileListModel::addRow(int index)
 {
-    const size_t place = placeIn(m_order, name);
-    if (isAt(m_order, place, name))
-        return;
-    NameTable &names = ownNames();
-    names.append(name);
-    const int index = int(names.size() - 1);
-    keepRoom(m_order);
-    m_order.insert(m_order.begin() + qsizetype(place), index);
+    const QStringView name = m_names->at(index);
     if (!m_pattern.matches(name))
         return;
     const size_t row = placeIn(m_rows, name);
@@ -227,52 +295,33 @@ void FileListModel::addName(const QString &name)
     endInsertRows();
 }
 
-void FileListModel::applyMany(const QStringList &added, const QStringList &removed)
+void FileListModel::relist(const std::vector<char> &markedByIndex)
 {
     beginResetModel();
-    std::vector<char> marked(size_t(m_names->size()), 0);
-    for (size_t row = 0; row < m_rows.size(); ++row)
-        marked[size_t(m_rows[row])] = m_marks[row];
-    std::vector<char> gone(size_t(m_names->size()), 0);
-    for (const QString &name : removed) {
-        const size_t place = placeIn(m_order, name);
-        if (!isAt(m_order, place, name))
-            continue;
-        gone[size_t(m_order[place])] = 1;
-        if (marked[size_t(m_order[place])])
-            noteGone(name);
-    }
-
-    QStringList arrived = added;
-    sortNames(arrived);
-    NameTable &names = ownNames();
-    std::vector<int> arrivedIndexes;
-    arrivedIndexes.reserve(size_t(arrived.size()));
-    for (const QString &name : arrived) {
-        names.append(name);
-        arrivedIndexes.push_back(int(names.size() - 1));
-        marked.push_back(char(takeGone(name)));
-    }
-
-    std::vector<int> order;
-    order.reserve(m_order.size() + arrivedIndexes.size());
-    std::merge(m_order.begin(), m_order.end(), arrivedIndexes.begin(), arrivedIndexes.end(),
-               std::back_inserter(order),
-               [&names](int x, int y) { return compareNames(names.at(x), names.at(y)) < 0; });
-    order.erase(
-        std::remove_if(order.begin(), order.end(),
-                       [&gone](int index) { return size_t(index) < gone.size() && gone[size_t(index)]; }),
-        order.end());
-    m_order = std::move(order);
     m_rows.clear();
     m_marks.clear();
     for (const int index : m_order) {
-        if (m_pattern.matches(names.at(index))) {
+        if (m_pattern.matches(m_names->at(index))) {
             m_rows.push_back(index);
-            m_marks.push_back(marked[size_t(index)]);
+            m_marks.push_back(size_t(index) < markedByIndex.size() ? markedByIndex[size_t(index)] : 0);
         }
     }
     endResetModel();
+}
+
+void FileListModel::applyMany(const QStringList &added, const QStringList &removed)
+{
+    std::vector<char> marked = marksByIndex();
+    const std::vector<int> goneIndexes = indexesOf(removed);
+    for (const int index : goneIndexes) {
+        if (marked[size_t(index)])
+            noteGone(m_names->string(index));
+    }
+    const std::vector<int> arrivals = mergeIntoOrder(added, goneIndexes);
+    marked.resize(size_t(m_names->size()), 0);
+    for (const int index : arrivals)
+        marked[size_t(index)] = char(takeGone(m_names->at(index)));
+    relist(marked);
 }
 
 void FileListModel::setPattern(const QString &pattern)
@@ -281,23 +330,8 @@ void FileListModel::setPattern(const QString &pattern)
         return;
     m_patternText = pattern;
     m_pattern = NamePattern(pattern);
-    std::vector<int> rows;
-    rows.reserve(m_order.size());
-    for (const int index : m_order) {
-        if (m_pattern.matches(m_names->at(index)))
-            rows.push_back(index);
-    }
-    std::vector<char> marks(rows.size(), 0);
-    // Old and new rows both follow the folder's names in name order.
-    std::vector<char> marked(size_t(m_names->size()), 0);
-    for (size_t row = 0; row < m_rows.size(); ++row)
-        marked[size_t(m_rows[row])] = m_marks[row];
-    for (size_t row = 0; row < rows.size(); ++row)
-        marks[row] = marked[size_t(rows[row])];
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_marks = std::move(marks);
-    endResetModel();
+    // Old and new rows both follow the folder's names in name order; a mark goes with its name.
+    relist(marksByIndex());
 }
 
 QString FileListModel::item(int row) const

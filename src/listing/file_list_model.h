@@ -85,8 +85,21 @@ private:
     NameTable &ownNames();
     void noteGone(const QString &name);
     bool takeGone(QStringView name);
-    void removeName(const QString &name);
-    void addName(const QString &name);
+    // The table indexes of those of the names that the folder's order holds.
+    std::vector<int> indexesOf(const QStringList &names) const;
+    // The mark of each name of the table, by its index.
+    std::vector<char> marksByIndex() const;
+    // The folder's order with one name less or more: its index in the table, or -1 if it was there.
+    void removeFromOrder(const QString &name);
+    int addToOrder(const QString &name);
+    // The names that came added to the table and merged into the folder's order, the gone ones taken
+    // out, in one pass: the indexes of those that came, in name order.
+    std::vector<int> mergeIntoOrder(const QStringList &added, const std::vector<int> &goneIndexes);
+    // The listed row of a name taken out, or put in where the pattern lists it; each a row change.
+    void removeRow(const QString &name);
+    void addRow(int index);
+    // Lists the folder's order anew through the pattern, with the marks given by index: a reset.
+    void relist(const std::vector<char> &markedByIndex);
     void applyMany(const QStringList &added, const QStringList &removed);
 
     std::shared_ptr<NameTable> m_names; // every name read or told since, in no order beyond the first read

@@ -55,6 +55,7 @@ private slots:
     void changesJoinTheList_data();
     void changesJoinTheList();
     void manyChangesGiveWhatFewDo();
+    void manyHiddenNamesLeaveTheRowsInPlace();
     void aNewReadKeepsWhatWentMarked();
     void namesHandedOutStayAsTheyWere();
 };
@@ -186,6 +187,49 @@ void TestFileListModel::manyChangesGiveWhatFewDo()
 
 // A watch that could tell no more ends in a new read of the folder: the marks stay where the names do,
 // the marked ones not found count as gone, and a gone one found again is marked again.
+// Many names that the pattern hides come and go in one batch beside a few listed ones: the listed
+// ones change row by row, so the view keeps where it stands, and the folder's order holds every name
+// as the same changes in small batches leave it.
+void TestFileListModel::manyHiddenNamesLeaveTheRowsInPlace()
+{
+    const QStringList files = many("p%1.jpg", 20) + many("o%1.o", 200);
+    const QStringList marked = {QStringLiteral("p003.jpg"), QStringLiteral("p010.jpg")};
+    listing::FolderChanges changes;
+    changes.added = many("n%1.o", 150) + QStringList{QStringLiteral("p100.jpg")};
+    changes.removed = many("o%1.o", 100) + QStringList{QStringLiteral("p010.jpg")};
+
+    FileListModel inOneBatch;
+    fill(inOneBatch, files, QStringLiteral("*.jpg"), marked);
+    FileListModel inSmallBatches;
+    fill(inSmallBatches, files, QStringLiteral("*.jpg"), marked);
+    QSignalSpy resets(&inOneBatch, &QAbstractItemModel::modelReset);
+    inOneBatch.applyChanges(changes);
+    QCOMPARE(resets.count(), 0);
+    for (int i = 0; i < changes.removed.size(); i += 10) {
+        listing::FolderChanges part;
+        part.removed = changes.removed.mid(i, 10);
+        inSmallBatches.applyChanges(part);
+    }
+    for (int i = 0; i < changes.added.size(); i += 10) {
+        listing::FolderChanges part;
+        part.added = changes.added.mid(i, 10);
+        inSmallBatches.applyChanges(part);
+    }
+
+    QStringList listed = many("p%1.jpg", 20);
+    listed.removeOne(QStringLiteral("p010.jpg"));
+    listed.append(QStringLiteral("p100.jpg"));
+    QCOMPARE(itemsOf(inOneBatch), listed);
+    QCOMPARE(inOneBatch.markedItems(), QStringList{QStringLiteral("p003.jpg")});
+    QCOMPARE(inOneBatch.goneMarked(), QStringList{QStringLiteral("p010.jpg")});
+    inOneBatch.setPattern(QStringLiteral("*"));
+    inSmallBatches.setPattern(QStringLiteral("*"));
+    QCOMPARE(itemsOf(inOneBatch), itemsOf(inSmallBatches));
+    QCOMPARE(itemsOf(inOneBatch).size(), 20 + 200 - 100 + 150);
+    QVERIFY(inOneBatch.holds(QStringLiteral("n149.o")));
+    QVERIFY(!inOneBatch.holds(QStringLiteral("o099.o")));
+}
+
 void TestFileListModel::aNewReadKeepsWhatWentMarked()
 {
     FileListModel model;
