@@ -21,9 +21,10 @@ bool anyMatches(const QList<NamePattern> &patterns, QStringView name)
 } // namespace
 
 FileSelection::FileSelection(const cli::CommandLine &line)
-    : m_namesGiven(!line.names.isEmpty()), m_nameList(line.names),
-      m_names(line.names.begin(), line.names.end()), m_skipHidden(line.skipHidden)
+    : m_namesGiven(!line.names.isEmpty()), m_nameList(line.names), m_sortedNames(line.names),
+      m_skipHidden(line.skipHidden)
 {
+    std::sort(m_sortedNames.begin(), m_sortedNames.end());
     for (const QString &glob : line.includes)
         m_includes.append(NamePattern(glob));
     for (const QString &glob : line.excludes)
@@ -37,7 +38,8 @@ std::vector<int> FileSelection::choose(const listing::FolderListing &listed) con
     std::vector<int> chosen;
     for (const int index : listed.rows) {
         const QStringView name = listed.names.at(index);
-        if (m_namesGiven && !m_names.contains(name.toString()))
+        if (m_namesGiven && !std::binary_search(m_sortedNames.cbegin(), m_sortedNames.cend(), name,
+                                                [](QStringView x, QStringView y) { return x < y; }))
             continue;
         if (m_skipHidden && name.startsWith(QLatin1Char('.')))
             continue;

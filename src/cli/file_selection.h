@@ -4,7 +4,6 @@
 #include "listing/name_pattern.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +34,7 @@ public:
 private:
     bool m_namesGiven;
     QStringList m_nameList;
-    QSet<QString> m_names;
+    QStringList m_sortedNames; // the names given, in plain text order, to be looked up by view
     QList<NamePattern> m_includes;
     QList<NamePattern> m_excludes;
     bool m_skipHidden;

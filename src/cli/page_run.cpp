@@ -27,7 +27,6 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -51,12 +50,6 @@ int writerCount()
     const int others = walkDescriptors + librariesDescriptors;
     const int free = cli::freeDescriptors(wanted * writerDescriptors + others);
     return qBound(1, (free - others) / writerDescriptors, wanted);
-}
-
-// The system's reason when the process, or the whole system, has no descriptor left to open a file.
-bool outOfDescriptors(const QString &reason)
-{
-    return reason == qt_error_string(EMFILE) || reason == qt_error_string(ENFILE);
 }
 
 QString goneText(const QString &folder)
@@ -147,10 +140,10 @@ void PageRun::readSubfolders(FolderWalk &walk, const QString &folder)
     m_turns.begin();
     do {
         entries = listing::readFolderEntries(folder, listing::EntryKinds::Folders);
-    } while (!entries.readable && outOfDescriptors(entries.failure) && m_turns.waitForAnother());
+    } while (!entries.readable && cli::outOfDescriptors(entries.failure) && m_turns.waitForAnother());
     m_turns.end();
     // A folder that cannot be read for another reason is told by its writer, which reads it too.
-    if (!entries.readable && outOfDescriptors(entries.failure)) {
+    if (!entries.readable && cli::outOfDescriptors(entries.failure)) {
         m_console.message(QStringLiteral("не удалось прочитать папки в папке «%1»: %2")
                               .arg(listing::shownName(folder), entries.failure));
         ++m_failed;
@@ -196,7 +189,7 @@ PageRun::Outcome PageRun::failed(const QString &text, const QString &reason, con
             m_console.message(goneText(folder));
             return Outcome::Gone;
         }
-        if (outOfDescriptors(reason) && m_turns.waitForAnother())
+        if (cli::outOfDescriptors(reason) && m_turns.waitForAnother())
             return Outcome::Again;
     }
     return failed(text);

@@ -28,4 +28,8 @@ int outputDescriptor(const QString &output);
 // open), counted up to enough at most; enough where the system sets no such limit.
 int freeDescriptors(int enough);
 
+// Whether the system's reason for a failure is that the process, or the whole system, has no
+// descriptor left to open a file with. Never on Windows, which sets no such limit.
+bool outOfDescriptors(const QString &reason);
+
 } // namespace cli

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "cli/system.h"
 
-#include "listing/utf8_name.h"
+#include "platform/program_arguments.h"
 
 #include <QByteArrayView>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -21,8 +22,8 @@ bool programArguments(int argc, char *argv[], QStringList &arguments, QByteArray
             badArgument = bytes.toByteArray();
             return false;
         }
-        arguments.append(listing::utf8Name(bytes));
     }
+    arguments = platform::argumentsAsGiven(argc, argv).mid(1);
     return true;
 }
 
@@ -34,6 +35,11 @@ bool standardErrorIsTerminal()
 void binaryStandardOutput()
 {
     // Here every output takes bytes as they are.
+}
+
+bool outOfDescriptors(const QString &reason)
+{
+    return reason == qt_error_string(EMFILE) || reason == qt_error_string(ENFILE);
 }
 
 int freeDescriptors(int enough)

@@ -36,6 +36,12 @@ int freeDescriptors(int enough)
     return enough;
 }
 
+bool outOfDescriptors(const QString &reason)
+{
+    Q_UNUSED(reason);
+    return false;
+}
+
 int outputDescriptor(const QString &output)
 {
     return output == QLatin1String("-") ? _fileno(stdout) : -1;

@@ -43,10 +43,6 @@ bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisi
                         const std::atomic_bool *stop = nullptr, const LeftOutVisitor &leftOut = nullptr,
                         QString *failure = nullptr);
 
-// On Linux, where a name is bytes: its text as the lists show it, a leading U+FEFF kept; false when the
-// bytes are not valid UTF-8, so the name is left out.
-bool nameText(QByteArrayView bytes, QString &text);
-
 // The names in one folder, read in one pass.
 struct FolderEntries
 {

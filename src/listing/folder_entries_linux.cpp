@@ -123,16 +123,6 @@ bool visitFolderEntries(const QString &folder, EntryKinds kinds, const EntryVisi
     return true;
 }
 
-bool nameText(QByteArrayView bytes, QString &text)
-{
-    QStringView name;
-    NameDecoder decoder;
-    if (!decoder.decode(bytes, name))
-        return false;
-    text = name.toString();
-    return true;
-}
-
 bool isPathTooLong(const QString &path)
 {
     // PATH_MAX counts the closing zero byte.

@@ -2,7 +2,7 @@
 // The notices of a folder on Linux: inotify, with an eventfd that ends a wait at once.
 #include "listing/folder_notices.h"
 
-#include "listing/folder_entries.h"
+#include "listing/utf8_name.h"
 
 #include <QFile>
 
@@ -90,9 +90,9 @@ private:
                 // Folders are not in the file list; a name that is not UTF-8 is left out of it.
                 if (event->len == 0 || (event->mask & IN_ISDIR))
                     continue;
-                QString name;
-                if (nameText(QByteArrayView(event->name, qsizetype(std::strlen(event->name))), name))
-                    notices.push_back({std::move(name), (event->mask & arrival) != 0});
+                const QByteArrayView bytes(event->name, qsizetype(std::strlen(event->name)));
+                if (bytes.isValidUtf8())
+                    notices.push_back({utf8Name(bytes), (event->mask & arrival) != 0});
             }
         }
     }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "run/page_store.h"
 
-#include "page/document.h"
-#include "page/page_writer.h"
 #include "page/written_by_orvanta.h"
 #include "platform/atomic_page_file.h"
 #include "platform/running_stores.h"
@@ -12,18 +10,6 @@
 #include <QIODevice>
 
 namespace run {
-
-namespace {
-
-// The page written into the device; the device's reason for a failure, or the empty text.
-QString writePage(QIODevice &device, const PageJob &job)
-{
-    PageWriter writer(device);
-    writeDocument(writer, job.options, job.dateLine, job.entries);
-    return writer.flush() ? QString() : writer.errorString();
-}
-
-} // namespace
 
 FilePageStore::FilePageStore() = default;
 

@@ -16,15 +16,14 @@ namespace {
 // The buffers that go round between the text and the store: the writer's blocks are 64 KiB.
 constexpr int buffers = 4;
 
-// The job's page written into the device; the device's reason for a failure, or the empty text.
+} // namespace
+
 QString writePage(QIODevice &device, const PageJob &job)
 {
     PageWriter writer(device);
     writeDocument(writer, job.options, job.dateLine, job.entries);
     return writer.flush() ? QString() : writer.errorString();
 }
-
-} // namespace
 
 // What the text's thread writes into: each block the writer hands on goes into the pipe.
 class PageTextPipe::Blocks : public QIODevice

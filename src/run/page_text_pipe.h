@@ -16,6 +16,10 @@ class QIODevice;
 
 namespace run {
 
+// The job's page written into the device as it is made; the device's reason for a failure, or the
+// empty text.
+QString writePage(QIODevice &device, const PageJob &job);
+
 // A job's page text, made on a thread of its own from the moment this is made: so the text is being
 // written while the store opens the folder and its temporary file, and the store then hands it on as
 // it comes. It comes in the writer's blocks, through a few buffers that go round, so the page is never
