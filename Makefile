@@ -223,7 +223,7 @@ windows-qt: windows-deps
 	JOBS=$(JOBS) tools/windows/build_qt.sh
 
 windows: windows-qt
-	ORVANTA_WINDOWS_QT=$$(tools/windows/build_qt.sh --prefix) $(CMAKE) --preset windows
+	$(CMAKE) --preset windows
 	$(CMAKE) --build --preset windows -j $(JOBS)
 	$(CMAKE) --build --preset windows --target windows_zip windows_setup
 

@@ -218,25 +218,25 @@ def bench_size(args, tools, root, count, table, bare_peak):
         run_window()
         size = os.path.getsize(page)
 
-        def floor():
-            measured = run_process([tools["floor"], folder, FLOOR_PAGE, str(size)])
-            remove(floor_page)
-            return measured
+        def floor(*flags):
+            def side():
+                measured = run_process([tools["floor"], *flags, folder, FLOOR_PAGE, str(size)])
+                remove(floor_page)
+                return measured
+            return side
 
-        def floor_with_read():
-            measured = run_process([tools["floor"], "--read-folder", folder, FLOOR_PAGE, str(size)])
-            remove(floor_page)
-            return measured
-
-        runs, floors, floors_read = paired(args.repeat, run_window, floor, floor_with_read)
+        # The floor with one folder read is the baseline of the largest folders' measures only.
+        largest = count >= 100000
+        sides = [run_window, floor()] + ([floor("--read-folder")] if largest else [])
+        runs, floors, *with_read = paired(args.repeat, *sides)
         run_times = [m.figure("run_ns") for m in runs]
         floor_times = [m.figure("floor_ns") for m in floors]
         table.ratio(f"window page run, {label} marked / the durable floor", statistics.median(run_times),
                     statistics.median(floor_times), median_ratio(run_times, floor_times), 1.5)
-        if count >= 100000:
+        if largest:
             # The whole cycle against the floor's own read and store, both timed inside their process.
             cycles = [m.figure("cycle_ns") for m in runs]
-            read_times = [m.figure("floor_ns") for m in floors_read]
+            read_times = [m.figure("floor_ns") for m in with_read[0]]
             table.ratio(f"fill + select all + run + list current, {label} / the floor with one folder read",
                         statistics.median(cycles), statistics.median(read_times), median_ratio(cycles, read_times),
                         2.1)
@@ -256,14 +256,14 @@ def bench_size(args, tools, root, count, table, bare_peak):
             remove(page)
             return run_process([tools["cli"], "--quiet", folder])
 
-        clis, floors_read = paired(args.repeat, cli, floor_with_read)
-        cli_times = [m.wall for m in clis]
-        if count >= 100000:
+        if largest:
+            clis, floors_read = paired(args.repeat, cli, floor("--read-folder"))
+            cli_times = [m.wall for m in clis]
             table.ratio(f"orvanta-page, {label}, whole process / the floor with one folder read",
                         statistics.median(cli_times), statistics.median(m.wall for m in floors_read),
                         median_ratio(cli_times, [m.wall for m in floors_read]), 1.6)
         else:
-            table.note(f"orvanta-page, {label}, whole process", statistics.median(cli_times))
+            table.note(f"orvanta-page, {label}, whole process", statistics.median(cli().wall for _ in range(args.repeat)))
 
         bench_list(args, tools, folder, label, table)
         times = google_benchmark(tools["page"], folder, args.min_time)

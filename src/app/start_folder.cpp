@@ -26,19 +26,23 @@ StartFolder startFolder(const QString &folder, const QString &fallback)
         return {fallback, QString()};
 
     QString path = folderArgument(folder);
-    const bool fileUrl = path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
-    if (fileUrl || isOtherAddress(path)) {
+    const auto noFolder = [&] {
+        return StartFolder{fallback,
+                           QStringLiteral("Адрес «%1» не указывает на папку. Открыта папка «%2».")
+                               .arg(listing::shownName(folder), QDir::toNativeSeparators(fallback))};
+    };
+    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         QUrl url(path);
         // A folder on another host is none of this machine's, whatever path it names.
         const bool local = url.host().isEmpty() || url.host() == QLatin1String("localhost");
         url.setHost(QString());
-        const QString localPath =
-            fileUrl && url.isValid() && url.isLocalFile() && local ? url.toLocalFile() : QString();
+        const QString localPath = url.isValid() && url.isLocalFile() && local ? url.toLocalFile() : QString();
         // "file:" alone or "file:photos" name no folder: a relative path would be the working folder's.
         if (localPath.isEmpty() || QDir::isRelativePath(localPath))
-            return {fallback, QStringLiteral("Адрес «%1» не указывает на папку. Открыта папка «%2».")
-                                  .arg(listing::shownName(folder), QDir::toNativeSeparators(fallback))};
+            return noFolder();
         path = localPath;
+    } else if (isOtherAddress(path)) {
+        return noFolder();
     }
     return {QDir::cleanPath(QDir::current().absoluteFilePath(path)), QString()};
 }

@@ -10,7 +10,6 @@ cd "$(dirname "$0")/../.."
 build=${1:-build/windows}
 out=${2:-docs/screenshot-windows.png}
 dpi=${3:-96}
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # The window's caption carries major.minor of the version in project() of the top CMakeLists.txt.
 version=$(sed -n 's/^project(Orvanta VERSION \([0-9]*\.[0-9]*\)\..*/\1/p' CMakeLists.txt)
 caption=${ORVANTA_CAPTION:-Orvanta v$version}

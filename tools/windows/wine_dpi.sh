@@ -8,5 +8,5 @@
 set -eu
 dpi=$1
 shift
-LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+"$@" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
     >/dev/null
