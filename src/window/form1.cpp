@@ -17,6 +17,7 @@
 #include "window/first_idle.h"
 #include "window/form1_run_window.h"
 #include "window/generate_page.h"
+#include "window/input_event.h"
 #include "window/object_names.h"
 #include "window/option_interlocks.h"
 #include "window/resource_pickers.h"
@@ -144,15 +145,7 @@ void Form1::buildRest()
     // The pickers first: the picture's box that its dialog leaves unchecked switches nothing off.
     m_pickers = new ResourcePickers(*m_settingsTab, files, *m_backColourCode, *m_textColourCode,
                                     m_services.fileDialog, m_services.colourDialog, this);
-    m_interlocks = new OptionInterlocks(
-        *m_filesTab, *m_settingsTab,
-        [this](bool PageOptions::*flag) -> QCheckBox & {
-            auto *box = qobject_cast<QCheckBox *>(m_fields.switchControl(flag));
-            if (!box)
-                qFatal("no check box holds a switch of the option rules");
-            return *box;
-        },
-        this);
+    m_interlocks = new OptionInterlocks(*m_filesTab, *m_settingsTab, m_fields, this);
     m_runWindow = std::make_unique<Form1RunWindow>(*this, m_settingsTab->backgroundImage(), files);
 
     QIcon icon;
@@ -164,20 +157,8 @@ void Form1::buildRest()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel: {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this)
-            buildRest();
-        break;
-    }
-    default:
-        break;
-    }
+    if (isInputTo(*this, watched, event))
+        buildRest();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/atomic_page_file.h"
 #include "run/listed_names.h"
 #include "window/browsing/file_list.h"
+#include "window/input_event.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,27 +22,7 @@ public:
     ~InputBlock() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd: {
-            auto *widget = qobject_cast<QWidget *>(watched);
-            return widget && widget->window() == &m_window;
-        }
-        default:
-            return false;
-        }
-    }
+    bool eventFilter(QObject *watched, QEvent *event) override { return isInputTo(m_window, watched, event); }
 
 private:
     QWidget &m_window;

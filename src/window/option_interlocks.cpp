@@ -4,6 +4,7 @@
 #include "page/file_types.h"
 #include "run/option_rules.h"
 #include "window/browsing/file_list.h"
+#include "window/field_bindings.h"
 #include "window/files_tab.h"
 #include "window/settings_tab.h"
 
@@ -11,16 +12,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-OptionInterlocks::OptionInterlocks(FilesTab &files, SettingsTab &settings, const SwitchBox &switchBox,
+OptionInterlocks::OptionInterlocks(FilesTab &files, SettingsTab &settings, const FieldBindings &fields,
                                    QObject *parent)
     : QObject(parent), m_files(files), m_settings(settings)
 {
     for (const run::SwitchRule &rule : run::switchRules) {
-        QCheckBox &on = switchBox(rule.on);
-        QCheckBox &off = switchBox(rule.off);
+        QAbstractButton &on = *fields.switchControl(rule.on);
+        QAbstractButton &off = *fields.switchControl(rule.off);
         // The box as it is now, not as the change left it: a handler before this one may have
         // changed it again.
-        connect(&on, &QCheckBox::toggled, this, [&on, &off] {
+        connect(&on, &QAbstractButton::toggled, this, [&on, &off] {
             if (on.isChecked())
                 off.setChecked(false);
         });

@@ -5,10 +5,8 @@
 
 #include <QObject>
 
-#include <functional>
-
+class FieldBindings;
 class FilesTab;
-class QCheckBox;
 class SettingsTab;
 
 // The rules that keep options consistent, over the window's boxes: what switching a box on switches
@@ -20,12 +18,10 @@ class OptionInterlocks : public QObject
     Q_OBJECT
 
 public:
-    // The check box that holds a switch of the record.
-    using SwitchBox = std::function<QCheckBox &(bool PageOptions::*field)>;
-
-    // The background picture's box is to be handled by its picker before these rules see it: its
-    // dialog may leave it unchecked, and then it switches nothing off.
-    OptionInterlocks(FilesTab &files, SettingsTab &settings, const SwitchBox &switchBox,
+    // The switches of the record come from the window's bindings, which hold every one of them. The
+    // background picture's box is to be handled by its picker before these rules see it: its dialog may
+    // leave it unchecked, and then it switches nothing off.
+    OptionInterlocks(FilesTab &files, SettingsTab &settings, const FieldBindings &fields,
                      QObject *parent = nullptr);
 
 private:
