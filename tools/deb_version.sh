@@ -9,7 +9,7 @@
 #                                           and leaves FILE as it is for a release
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-version=$(sed -n 's/^project(Orvanta VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+version=$("$root/tools/project_version.sh")
 top=$(sed -n '1s/^orvanta (\([^)]*\)).*/\1/p' "$root/debian/changelog")
 case $top in
 "$version"-*) package=$top ;;

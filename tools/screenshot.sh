@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 program=${1:-build/run/src/app/orvanta}
 out=${2:-docs/screenshot.png}
 # The window's caption carries major.minor of the version in project() of the top CMakeLists.txt.
-version=$(sed -n 's/^project(Orvanta VERSION \([0-9]*\.[0-9]*\)\..*/\1/p' CMakeLists.txt)
+version=$(tools/project_version.sh)
+version=${version%.*}
 caption=${ORVANTA_CAPTION:-Orvanta v$version}
 mkdir -p "$(dirname "$out")"
 

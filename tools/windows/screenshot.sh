@@ -11,7 +11,8 @@ build=${1:-build/windows}
 out=${2:-docs/screenshot-windows.png}
 dpi=${3:-96}
 # The window's caption carries major.minor of the version in project() of the top CMakeLists.txt.
-version=$(sed -n 's/^project(Orvanta VERSION \([0-9]*\.[0-9]*\)\..*/\1/p' CMakeLists.txt)
+version=$(tools/project_version.sh)
+version=${version%.*}
 caption=${ORVANTA_CAPTION:-Orvanta v$version}
 program=$(ls "$build"/zip/*/orvanta.exe | head -n 1)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
