@@ -4,7 +4,7 @@
 #include "cli/folder_identity.h"
 
 #include "listing/name_order.h"
-#include "run/page_path.h"
+#include "platform/path_separator.h"
 #include <algorithm>
 
 FolderWalk::FolderWalk(const QString &top)
@@ -30,7 +30,7 @@ std::vector<FolderWalk::Skipped> FolderWalk::enter(const QString &folder, QStrin
     sortNames(names);
     const qsizetype first = qsizetype(m_pending.size());
     for (const QString &name : names) {
-        const QString path = run::pathInFolder(folder, name);
+        const QString path = platform::pathInFolder(folder, name);
         const FolderIdentity identity = FolderIdentity::ofEntry(path);
         if (identity.kind == FolderIdentity::Link || identity.kind == FolderIdentity::NotAFolder)
             continue;

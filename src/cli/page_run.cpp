@@ -18,9 +18,9 @@
 #include "platform/exit_code.h"
 #include "platform/file_kind.h"
 #include "platform/long_date.h"
+#include "platform/path_separator.h"
 #include "run/folder_lookups.h"
 #include "run/listed_names.h"
-#include "run/page_path.h"
 #include "run/page_plan.h"
 #include "run/page_store.h"
 #include "run/run_messages.h"
@@ -149,7 +149,7 @@ void PageRun::readSubfolders(FolderWalk &walk, const QString &folder)
         ++m_failed;
     }
     for (const QByteArray &name : entries.foldersLeftOut) {
-        const QByteArray path = QFile::encodeName(run::pathInFolder(folder, QString())) + name;
+        const QByteArray path = QFile::encodeName(platform::pathInFolder(folder, QString())) + name;
         m_console.message(QStringLiteral("папка «%1» пропущена: её имя не в кодировке UTF-8")
                               .arg(listing::shownName(QByteArrayView(path))));
         ++m_failed;

@@ -7,7 +7,7 @@
 #include "page/written_by_orvanta.h"
 #include "platform/atomic_page_file.h"
 #include "platform/file_kind.h"
-#include "run/page_path.h"
+#include "platform/path_separator.h"
 
 #include <QFileInfo>
 
@@ -29,7 +29,7 @@ EntryCheck SystemFolderLookups::checkEntries(const QString &folder, const EntryN
         // A link counts as there only while its target is.
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString name = names.at(i).toString();
-            if (!QFileInfo::exists(pathInFolder(folder, name)))
+            if (!QFileInfo::exists(platform::pathInFolder(folder, name)))
                 check.gone.append(name);
         }
         return check;

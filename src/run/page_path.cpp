@@ -7,16 +7,9 @@
 
 namespace run {
 
-QString pathInFolder(const QString &folder, const QString &name)
-{
-    if (platform::endsWithPathSeparator(folder))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
 QString pageTargetPath(const QString &folder, const QString &fileName)
 {
-    return QDir::toNativeSeparators(pathInFolder(folder, fileName + QStringLiteral(".html")));
+    return QDir::toNativeSeparators(platform::pathInFolder(folder, fileName + QStringLiteral(".html")));
 }
 
 } // namespace run

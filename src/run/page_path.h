@@ -5,9 +5,6 @@
 
 namespace run {
 
-// The path of a name in a folder, joined by one separator.
-QString pathInFolder(const QString &folder, const QString &name);
-
 // The page's full path: the folder and "«fileName».html" joined by one separator, in the system's
 // own form ("c:\photos\index.html" on Windows).
 QString pageTargetPath(const QString &folder, const QString &fileName);

@@ -4,6 +4,7 @@
 #include "listing/folder_entries.h"
 #include "listing/folder_reader.h"
 #include "listing/name_order.h"
+#include "platform/path_separator.h"
 #include "window/browsing/plain_tool_tip.h"
 #include "window/browsing/reading_row.h"
 
@@ -37,13 +38,6 @@ QString nameOf(const QString &path)
         return root;
     }
     return path.mid(parent.size() + (parent.endsWith(QLatin1Char('/')) ? 0 : 1));
-}
-
-QString childOf(const QString &folder, const QString &name)
-{
-    if (folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
 }
 
 QString cleanAbsolute(const QString &path)
@@ -153,7 +147,7 @@ void FolderList::fill(const QStringList &subfolders, bool reading)
     }
     for (const QString &name : subfolders) {
         auto *entry = new QListWidgetItem(closedIcon, childIndent + name);
-        entry->setData(PathRole, childOf(m_path, name));
+        entry->setData(PathRole, platform::pathInFolder(m_path, name));
         entry->setToolTip(plainToolTip(QDir::toNativeSeparators(entry->data(PathRole).toString())));
         addItem(entry);
     }
