@@ -42,8 +42,9 @@ inline bool anyBusy(QObject *root)
 
 // Lets the event loop run until the browsing objects given, and those among their children, have
 // every read and question answered, one answer setting off the next as it does in the window; false
-// when they are still busy after msecs.
-inline bool settleBrowsing(std::initializer_list<QObject *> roots, int msecs = 10000)
+// when they are still busy after msecs. The bound is generous: under Wine, with many tests side by side,
+// a window's first reads have been seen to take over ten seconds.
+inline bool settleBrowsing(std::initializer_list<QObject *> roots, int msecs = 30000)
 {
     const QDeadlineTimer deadline(msecs);
     for (;;) {
