@@ -14,6 +14,14 @@ set(ORVANTA_TEST_ENVIRONMENT
 # The exit code of a test that cannot run here (it needs root): CTest counts it as skipped.
 set(ORVANTA_TEST_SKIP_CODE 77)
 
+# orvanta_runs_on_target(TEST): TEST runs a program built for the target system, and gets the fixture
+# that the target's programs need (the Wine prefix, in a cross-build).
+function(orvanta_runs_on_target test)
+    if(ORVANTA_TARGET_TEST_FIXTURE)
+        set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${ORVANTA_TARGET_TEST_FIXTURE})
+    endif()
+endfunction()
+
 # orvanta_add_qtest(NAME SOURCES ... LIBS ... [LABELS ...] [ROOT_CASES ...]): one QtTest executable
 # registered with CTest.
 # Every test runs offscreen, so no display is needed. LABELS are CTest labels: a test labelled `tsan`
@@ -36,6 +44,7 @@ function(orvanta_add_qtest name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TEST_DATA=${ORVANTA_TARGET_PATH_PREFIX}${CMAKE_CURRENT_SOURCE_DIR}/data;${ORVANTA_TARGET_TEST_ENVIRONMENT};${ORVANTA_TEST_ENVIRONMENT}"
         TIMEOUT 600)
+    orvanta_runs_on_target(${name})
     if(ARG_ROOT_CASES)
         add_test(NAME ${name}_as_root
                  COMMAND sh ${CMAKE_SOURCE_DIR}/tests/run_as_root.sh ${ORVANTA_TEST_SKIP_CODE} $<TARGET_FILE:${name}>

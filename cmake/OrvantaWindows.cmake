@@ -11,6 +11,9 @@ endif()
 # The form a host path takes for the tests: Wine's Z: in a cross-build, the path itself otherwise.
 set(ORVANTA_TARGET_PATH_PREFIX "")
 set(ORVANTA_TARGET_TEST_ENVIRONMENT "")
+# The CTest fixture that the tests of the target's programs need: under Wine, the build's prefix, made
+# and its server started before them (tests/CMakeLists.txt).
+set(ORVANTA_TARGET_TEST_FIXTURE "")
 if(NOT CMAKE_CROSSCOMPILING OR NOT CMAKE_HOST_UNIX)
     return()
 endif()
@@ -47,6 +50,7 @@ exec '@PROJECT_SOURCE_DIR@/tools/windows/wine_run.sh' '@ORVANTA_WINE@' "$@"
 file(CHMOD "${orvanta_wine_runner}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
      GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${orvanta_wine_runner}")
+set(ORVANTA_TARGET_TEST_FIXTURE wine_prefix)
 
 # Qt's offscreen platform reads its fonts from one folder on Windows: Wine's own, which hold the
 # Windows fonts the window asks for (MS Sans Serif, Tahoma).

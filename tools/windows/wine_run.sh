@@ -1,15 +1,22 @@
 #!/bin/sh
 # SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
-# Runs a cross-built Windows program under Wine, with Wine's debug output off and a UTF-8 locale, in the
-# Wine prefix that WINEPREFIX names (the build tree's own) and with WINEPATH, where given, as the DLL
-# search path: the runner of CTest's emulator for the Windows tests, and of the screenshot. Everything
-# here that starts Wine goes through it.
-# Usage: WINEPREFIX=... [WINEPATH=...] wine_run.sh WINE PROGRAM [ARGUMENT...]
+# Runs a cross-built Windows program under Wine, with Wine's debug output off but for the loader's
+# errors, and a UTF-8 locale, in the Wine prefix that WINEPREFIX names (the build tree's own) and with
+# WINEPATH, where given, as the DLL search path: the runner of CTest's emulator for the Windows tests,
+# and of the screenshot. Everything here that starts Wine goes through it.
+#   --serve  starts the prefix's Wine server to stay until --end, and makes the prefix: the programs
+#            started afterwards side by side all meet a server and a prefix that are ready, instead of
+#            the first of them starting the server for the rest while they wait, and no program of the
+#            prefix keeps a test's output open.
+#   --end    ends the server and every program of the prefix.
+# Usage: WINEPREFIX=... [WINEPATH=...] wine_run.sh WINE PROGRAM [ARGUMENT...] | --serve | --end
 set -eu
 wine=$1
 shift
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix}"
-WINEDEBUG=-all
+# A program that Wine cannot load (a DLL not found or failing to start) ends with no word of its own:
+# the loader's errors say why.
+WINEDEBUG=-all,err+module
 # Wine stores Windows names in the Unix file system through the Unix locale: without a UTF-8 one it
 # cannot store a name in Cyrillic. The same locale whatever the caller's, so a run under cron or env -i
 # is the run of a desktop session.
@@ -27,16 +34,32 @@ for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     eval "WINE$name=\$$name; export WINE$name"
 done
 
-# The prefix is made once, by the first of the tests that run side by side. Debian's Wine does not
+wineserver=$(dirname "$wine")/wineserver
+ready=$WINEPREFIX/.orvanta-ready
+# The prefix is made once, by the first of the programs that start side by side. Debian's Wine does not
 # load its own Windows fonts (Tahoma, MS Sans Serif: fonts-wine) from where the package puts them, so
 # they go into the prefix's font folder, where Windows keeps its fonts.
-fonts=/usr/share/wine/fonts
-if [ ! -f "$WINEPREFIX/.orvanta-ready" ]; then
+make_prefix() {
+    [ -f "$ready" ] && return 0
     mkdir -p "$WINEPREFIX"
     flock "$WINEPREFIX/.lock" sh -c '
-        [ -f "$WINEPREFIX/.orvanta-ready" ] && exit 0
-        "$1" wineboot -i >/dev/null 2>&1
-        if [ -d "$2" ]; then cp "$2"/* "$WINEPREFIX/drive_c/windows/Fonts/"; fi
-        touch "$WINEPREFIX/.orvanta-ready"' sh "$wine" "$fonts"
-fi
-exec "$wine" "$@"
+        [ -f "$1" ] && exit 0
+        "$2" wineboot -i >/dev/null 2>&1
+        if [ -d "$3" ]; then cp "$3"/* "$WINEPREFIX/drive_c/windows/Fonts/"; fi
+        touch "$1"' sh "$ready" "$wine" /usr/share/wine/fonts
+}
+
+case ${1:-} in
+--serve)
+    mkdir -p "$WINEPREFIX"
+    "$wineserver" -p </dev/null >/dev/null 2>&1
+    make_prefix
+    ;;
+--end)
+    "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+    ;;
+*)
+    make_prefix
+    exec "$wine" "$@"
+    ;;
+esac
