@@ -38,14 +38,18 @@ wineserver=$(dirname "$wine")/wineserver
 ready=$WINEPREFIX/.orvanta-ready
 # The prefix is made once, by the first of the programs that start side by side. Debian's Wine does not
 # load its own Windows fonts (Tahoma, MS Sans Serif: fonts-wine) from where the package puts them, so
-# they go into the prefix's font folder, where Windows keeps its fonts.
+# they go into the prefix's font folder, where Windows keeps its fonts. A program that crashes writes
+# its backtrace and ends, instead of waiting on a screen for someone to close Wine's crash dialog.
+# The lock's file stays with flock alone (-o): the Wine server and services that wineboot starts would
+# hold it otherwise, and every other program would wait until they end.
 make_prefix() {
     [ -f "$ready" ] && return 0
     mkdir -p "$WINEPREFIX"
-    flock "$WINEPREFIX/.lock" sh -c '
+    flock -o "$WINEPREFIX/.lock" sh -c '
         [ -f "$1" ] && exit 0
         "$2" wineboot -i >/dev/null 2>&1
         if [ -d "$3" ]; then cp "$3"/* "$WINEPREFIX/drive_c/windows/Fonts/"; fi
+        "$2" reg add "HKCU\\Software\\Wine\\WineDbg" /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
         touch "$1"' sh "$ready" "$wine" /usr/share/wine/fonts
 }
 
