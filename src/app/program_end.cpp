@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "app/program_end.h"
 
+#include "platform/process_end.h"
 #include "platform/running_stores.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 void endProgram(int status)
 {
     platform::waitForRunningStores();
     std::fflush(nullptr);
-    std::_Exit(status);
+    platform::endProcessNow(status);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The program's end once its window is closed, in a process of the test's own: it waits for a page store
-// going on, which finishes whole, and for nothing else, not even a thread that never ends.
+// going on, which finishes whole, and for nothing else, not even a thread that never ends; nothing of the
+// program runs after it.
 #include "app/program_end.h"
 #include "platform/running_stores.h"
 
@@ -48,6 +49,27 @@ const QByteArray storedPage = "<html>the whole page</html>\n";
     endProgram(3);
 }
 
+// The end with code of the program's own still to run after it: a thread's object, which the thread's
+// end destroys, as Windows's DLL ends (Qt's static destructors among them) would run after the other
+// threads were stopped where they stood. Nothing of it runs: the file it would write stays away.
+struct WritesAtThreadEnd
+{
+    QString file;
+    ~WritesAtThreadEnd()
+    {
+        QFile written(file);
+        if (written.open(QIODevice::WriteOnly))
+            written.write(storedPage);
+    }
+};
+
+[[noreturn]] void endWithCodeLeftToRun(const QString &page)
+{
+    thread_local WritesAtThreadEnd atThreadEnd;
+    atThreadEnd.file = page;
+    endProgram(5);
+}
+
 } // namespace
 
 class TestProgramEnd : public QObject
@@ -68,6 +90,8 @@ void TestProgramEnd::ends_data()
     QTest::newRow("a store going on finishes first") << QStringLiteral("--end-during-store") << 7 << true;
     QTest::newRow("a thread that never ends is not waited for")
         << QStringLiteral("--end-beside-stuck") << 3 << false;
+    QTest::newRow("nothing of the program runs after the end")
+        << QStringLiteral("--end-with-code-left") << 5 << false;
 }
 
 void TestProgramEnd::ends()
@@ -102,6 +126,8 @@ int main(int argc, char *argv[])
         endDuringStore(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--end-beside-stuck") == 0)
         endBesideAStuckThread();
+    if (argc == 3 && std::strcmp(argv[1], "--end-with-code-left") == 0)
+        endWithCodeLeftToRun(QString::fromLocal8Bit(argv[2]));
     TestProgramEnd test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,10 +4,10 @@
 # errors, and a UTF-8 locale, in the Wine prefix that WINEPREFIX names (the build tree's own) and with
 # WINEPATH, where given, as the DLL search path: the runner of CTest's emulator for the Windows tests,
 # and of the screenshot. Everything here that starts Wine goes through it.
-#   --serve  starts the prefix's Wine server to stay until --end, and makes the prefix: the programs
-#            started afterwards side by side all meet a server and a prefix that are ready, instead of
-#            the first of them starting the server for the rest while they wait, and no program of the
-#            prefix keeps a test's output open.
+#   --serve  starts the prefix's Wine server to stay until --end, makes the prefix and starts its
+#            services: the programs started afterwards side by side all meet a server and a prefix
+#            that are ready, instead of the first of them starting the server for the rest while they
+#            wait, and no program of the prefix keeps a test's output open.
 #   --end    ends the server and every program of the prefix.
 # Usage: WINEPREFIX=... [WINEPATH=...] wine_run.sh WINE PROGRAM [ARGUMENT...] | --serve | --end
 set -eu
@@ -58,6 +58,9 @@ case ${1:-} in
     mkdir -p "$WINEPREFIX"
     "$wineserver" -p </dev/null >/dev/null 2>&1
     make_prefix
+    # The prefix's services start with the first program and stay with the server; started by a
+    # test, they would hold its output open, and CTest would wait for its end until the server's.
+    "$wine" wineboot </dev/null >/dev/null 2>&1
     ;;
 --end)
     "$wineserver" -k </dev/null >/dev/null 2>&1 || true
