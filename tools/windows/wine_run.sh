@@ -56,6 +56,8 @@ make_prefix() {
 case ${1:-} in
 --serve)
     mkdir -p "$WINEPREFIX"
+    # A server left from a run that was stopped takes no second one beside it: it goes first.
+    "$wineserver" -k </dev/null >/dev/null 2>&1 || true
     "$wineserver" -p </dev/null >/dev/null 2>&1
     make_prefix
     # The prefix's services start with the first program and stay with the server; started by a
