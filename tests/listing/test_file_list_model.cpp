@@ -45,6 +45,21 @@ QStringList many(const char *pattern, int count)
     return names;
 }
 
+// The changes given, the removed names first, in batches of ten: small enough to go row by row.
+void applyInSmallBatches(FileListModel &model, const listing::FolderChanges &changes)
+{
+    for (qsizetype i = 0; i < changes.removed.size(); i += 10) {
+        listing::FolderChanges part;
+        part.removed = changes.removed.mid(i, 10);
+        model.applyChanges(part);
+    }
+    for (qsizetype i = 0; i < changes.added.size(); i += 10) {
+        listing::FolderChanges part;
+        part.added = changes.added.mid(i, 10);
+        model.applyChanges(part);
+    }
+}
+
 } // namespace
 
 class TestFileListModel : public QObject
@@ -156,16 +171,7 @@ void TestFileListModel::manyChangesGiveWhatFewDo()
     asNewList.applyChanges(changes);
     QCOMPARE(resets.count(), 1);
     // The same changes in batches small enough to go row by row.
-    for (int i = 0; i < changes.removed.size(); i += 10) {
-        listing::FolderChanges part;
-        part.removed = changes.removed.mid(i, 10);
-        rowByRow.applyChanges(part);
-    }
-    for (int i = 0; i < changes.added.size(); i += 10) {
-        listing::FolderChanges part;
-        part.added = changes.added.mid(i, 10);
-        rowByRow.applyChanges(part);
-    }
+    applyInSmallBatches(rowByRow, changes);
 
     QCOMPARE(itemsOf(asNewList), itemsOf(rowByRow));
     QCOMPARE(asNewList.markedItems(), rowByRow.markedItems());
@@ -185,8 +191,6 @@ void TestFileListModel::manyChangesGiveWhatFewDo()
     QCOMPARE(asNewList.goneMarked(), gone);
 }
 
-// A watch that could tell no more ends in a new read of the folder: the marks stay where the names do,
-// the marked ones not found count as gone, and a gone one found again is marked again.
 // Many names that the pattern hides come and go in one batch beside a few listed ones: the listed
 // ones change row by row, so the view keeps where it stands, and the folder's order holds every name
 // as the same changes in small batches leave it.
@@ -205,16 +209,7 @@ void TestFileListModel::manyHiddenNamesLeaveTheRowsInPlace()
     QSignalSpy resets(&inOneBatch, &QAbstractItemModel::modelReset);
     inOneBatch.applyChanges(changes);
     QCOMPARE(resets.count(), 0);
-    for (int i = 0; i < changes.removed.size(); i += 10) {
-        listing::FolderChanges part;
-        part.removed = changes.removed.mid(i, 10);
-        inSmallBatches.applyChanges(part);
-    }
-    for (int i = 0; i < changes.added.size(); i += 10) {
-        listing::FolderChanges part;
-        part.added = changes.added.mid(i, 10);
-        inSmallBatches.applyChanges(part);
-    }
+    applyInSmallBatches(inSmallBatches, changes);
 
     QStringList listed = many("p%1.jpg", 20);
     listed.removeOne(QStringLiteral("p010.jpg"));
@@ -230,6 +225,8 @@ void TestFileListModel::manyHiddenNamesLeaveTheRowsInPlace()
     QVERIFY(!inOneBatch.holds(QStringLiteral("o099.o")));
 }
 
+// A watch that could tell no more ends in a new read of the folder: the marks stay where the names do,
+// the marked ones not found count as gone, and a gone one found again is marked again.
 void TestFileListModel::aNewReadKeepsWhatWentMarked()
 {
     FileListModel model;
