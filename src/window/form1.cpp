@@ -101,12 +101,6 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     m_createButton->setAutoDefault(false);
     connect(m_createButton, &QPushButton::clicked, this, &Form1::createPage);
 
-    const PageOptions defaults;
-    m_backColourCode = addHiddenCode(this, objectName::backColourCode, defaults.backColorHex,
-                                     twipsRect(6000, 5880, 1140, 285));
-    m_textColourCode = addHiddenCode(this, objectName::textColourCode, defaults.textColorHex,
-                                     twipsRect(6000, 6240, 1140, 255));
-
     FileList &files = m_filesTab->files();
     files.setFolderReader(m_services.folderReader);
     m_filesTab->folders().setFolderReader(m_services.folderReader);
@@ -139,6 +133,12 @@ void Form1::buildRest()
     m_scriptsTab->build();
     m_textTab->build();
     m_aboutTab->build();
+    // The colour codes are never shown, so their text boxes wait here too.
+    const PageOptions defaults;
+    m_backColourCode = addHiddenCode(this, objectName::backColourCode, defaults.backColorHex,
+                                     twipsRect(6000, 5880, 1140, 285));
+    m_textColourCode = addHiddenCode(this, objectName::textColourCode, defaults.textColorHex,
+                                     twipsRect(6000, 6240, 1140, 255));
     bindFields();
 
     FileList &files = m_filesTab->files();

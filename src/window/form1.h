@@ -68,8 +68,8 @@ private:
     AboutTab *m_aboutTab;
     QList<TabPage *> m_pages;
     QPushButton *m_createButton;
-    QLineEdit *m_backColourCode;
-    QLineEdit *m_textColourCode;
+    QLineEdit *m_backColourCode = nullptr;
+    QLineEdit *m_textColourCode = nullptr;
     FolderBrowser *m_browser;
     OptionInterlocks *m_interlocks = nullptr;
     ResourcePickers *m_pickers = nullptr;

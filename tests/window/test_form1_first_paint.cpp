@@ -50,6 +50,7 @@ void TestForm1FirstPaint::theRestComesAtTheFirstIdleMoment()
     QCOMPARE(window.tabs()->count(), 5);
     // The rest.
     QVERIFY(!window.has(objectName::backgroundImage));
+    QVERIFY(!window.has(objectName::backColourCode));
     QVERIFY(window.form->windowIcon().isNull());
 
     QCoreApplication::processEvents();
@@ -57,6 +58,8 @@ void TestForm1FirstPaint::theRestComesAtTheFirstIdleMoment()
     QVERIFY(window.has(objectName::wavyTitle));
     QVERIFY(window.has(objectName::pageTitle));
     QVERIFY(window.has(objectName::versionLabel));
+    QVERIFY(window.has(objectName::backColourCode));
+    QVERIFY(window.has(objectName::textColourCode));
     QVERIFY(!window.form->windowIcon().isNull());
     QTRY_VERIFY(window.driveList()->count() >= 1);
 }

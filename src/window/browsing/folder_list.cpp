@@ -10,7 +10,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStyle>
+#include <QImageReader>
+#include <QPixmap>
+
+static void initFolderPictures()
+{
+    Q_INIT_RESOURCE(folders);
+}
 
 namespace {
 
@@ -45,12 +51,25 @@ QString cleanAbsolute(const QString &path)
     return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
 }
 
+// The list's own pictures, the same on every system. Read as PNG and nothing else: left to find the
+// format itself, Qt loads every image plugin there is first, which alone cost the window's start
+// milliseconds, and the style's folder icons are read that way.
+QIcon folderPicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
 FolderList::FolderList(QWidget *parent)
     : QListWidget(parent), m_folderReader(listing::systemFolderReader()),
       m_read(*this, [this](Read read) { readDone(std::move(read)); })
 {
+    initFolderPictures();
+    m_openFolderIcon = folderPicture(QStringLiteral(":/folders/open-16.png"));
+    m_closedFolderIcon = folderPicture(QStringLiteral(":/folders/closed-16.png"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
@@ -127,13 +146,12 @@ void FolderList::fill(const QStringList &subfolders, bool reading)
             break;
     }
 
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirIcon);
     const QString indentStep = QStringLiteral("   ");
 
     clear();
     for (qsizetype depth = 0; depth < chain.size(); ++depth) {
-        auto *entry = new QListWidgetItem(openIcon, indentStep.repeated(depth) + nameOf(chain.at(depth)));
+        auto *entry =
+            new QListWidgetItem(m_openFolderIcon, indentStep.repeated(depth) + nameOf(chain.at(depth)));
         entry->setData(PathRole, chain.at(depth));
         entry->setToolTip(plainToolTip(QDir::toNativeSeparators(chain.at(depth))));
         addItem(entry);
@@ -146,7 +164,7 @@ void FolderList::fill(const QStringList &subfolders, bool reading)
         addItem(entry);
     }
     for (const QString &name : subfolders) {
-        auto *entry = new QListWidgetItem(closedIcon, childIndent + name);
+        auto *entry = new QListWidgetItem(m_closedFolderIcon, childIndent + name);
         entry->setData(PathRole, platform::pathInFolder(m_path, name));
         entry->setToolTip(plainToolTip(QDir::toNativeSeparators(entry->data(PathRole).toString())));
         addItem(entry);

@@ -4,6 +4,7 @@
 #include "listing/background_work.h"
 
 #include <QByteArray>
+#include <QIcon>
 #include <QList>
 #include <QListWidget>
 #include <QString>
@@ -79,4 +80,7 @@ private:
     std::shared_ptr<listing::FolderReader> m_folderReader;
     listing::BackgroundWork<Read> m_read;
     QString m_path;
+    // The pictures of the folders from the root down to the current one, and of its subfolders.
+    QIcon m_openFolderIcon;
+    QIcon m_closedFolderIcon;
 };

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -471,6 +473,13 @@ void TestBrowsing::folderListShowsChainThenSubfolders()
     expected << base + QStringLiteral("/.hidden") << base + QStringLiteral("/A")
              << base + QStringLiteral("/b") << base + QStringLiteral("/c");
     QCOMPARE(folderEntries(list), expected);
+    // The folders down to the current one carry the open folder's picture, its subfolders the closed one's.
+    const auto picture = [](const QIcon &icon) { return icon.pixmap(16).toImage(); };
+    const QImage open = picture(QIcon(QStringLiteral(":/folders/open-16.png")));
+    const QImage closed = picture(QIcon(QStringLiteral(":/folders/closed-16.png")));
+    QVERIFY(!open.isNull() && !closed.isNull() && open != closed);
+    for (int row = 0; row < list.count(); ++row)
+        QCOMPARE(picture(list.item(row)->icon()), row <= list.currentRow() ? open : closed);
 
     list.setPath(QStringLiteral("/"));
     QVERIFY(list.waitForRead());
