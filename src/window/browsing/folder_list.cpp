@@ -5,18 +5,14 @@
 #include "listing/folder_reader.h"
 #include "listing/name_order.h"
 #include "platform/path_separator.h"
+#include "window/browsing/folder_pictures.h"
 #include "window/browsing/plain_tool_tip.h"
 #include "window/browsing/reading_row.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
-
-static void initFolderPictures()
-{
-    Q_INIT_RESOURCE(folders);
-}
 
 namespace {
 
@@ -51,14 +47,13 @@ QString cleanAbsolute(const QString &path)
     return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
 }
 
-// The list's own pictures, the same on every system. Read as PNG and nothing else: left to find the
-// format itself, Qt loads every image plugin there is first, which alone cost the window's start
-// milliseconds, and the style's folder icons are read that way.
-QIcon folderPicture(const QString &path)
+// One of the list's own pictures, the same on every system. They are in the program as pixels: the
+// style's folder icons, like any image file, are read through Qt's image plugins, whose loading cost
+// the window's start milliseconds.
+QIcon folderPicture(const quint32 *pixels, int width, int height)
 {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    return QIcon(QPixmap::fromImage(
+        QImage(reinterpret_cast<const uchar *>(pixels), width, height, QImage::Format_ARGB32)));
 }
 
 } // namespace
@@ -67,9 +62,9 @@ FolderList::FolderList(QWidget *parent)
     : QListWidget(parent), m_folderReader(listing::systemFolderReader()),
       m_read(*this, [this](Read read) { readDone(std::move(read)); })
 {
-    initFolderPictures();
-    m_openFolderIcon = folderPicture(QStringLiteral(":/folders/open-16.png"));
-    m_closedFolderIcon = folderPicture(QStringLiteral(":/folders/closed-16.png"));
+    m_openFolderIcon = folderPicture(openFolderPicture, openFolderPictureWidth, openFolderPictureHeight);
+    m_closedFolderIcon =
+        folderPicture(closedFolderPicture, closedFolderPictureWidth, closedFolderPictureHeight);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);

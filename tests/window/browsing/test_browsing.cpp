@@ -11,11 +11,13 @@
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
+#include "window/browsing/folder_pictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -474,10 +476,18 @@ void TestBrowsing::folderListShowsChainThenSubfolders()
              << base + QStringLiteral("/b") << base + QStringLiteral("/c");
     QCOMPARE(folderEntries(list), expected);
     // The folders down to the current one carry the open folder's picture, its subfolders the closed one's.
-    const auto picture = [](const QIcon &icon) { return icon.pixmap(16).toImage(); };
-    const QImage open = picture(QIcon(QStringLiteral(":/folders/open-16.png")));
-    const QImage closed = picture(QIcon(QStringLiteral(":/folders/closed-16.png")));
-    QVERIFY(!open.isNull() && !closed.isNull() && open != closed);
+    const auto picture = [](const QIcon &icon) {
+        return icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto drawn = [](const quint32 *pixels) {
+        return QImage(reinterpret_cast<const uchar *>(pixels), 16, 16, QImage::Format_ARGB32).copy();
+    };
+    QVERIFY(qAlpha(drawn(openFolderPicture).pixel(8, 10)) == 255);
+    QVERIFY(qAlpha(drawn(closedFolderPicture).pixel(8, 10)) == 255);
+    // As a shown icon gives them back.
+    const QImage open = picture(QIcon(QPixmap::fromImage(drawn(openFolderPicture))));
+    const QImage closed = picture(QIcon(QPixmap::fromImage(drawn(closedFolderPicture))));
+    QVERIFY(open != closed);
     for (int row = 0; row < list.count(); ++row)
         QCOMPARE(picture(list.item(row)->icon()), row <= list.currentRow() ? open : closed);
 
