@@ -479,14 +479,18 @@ void TestBrowsing::folderListShowsChainThenSubfolders()
     const auto picture = [](const QIcon &icon) {
         return icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
     };
-    const auto drawn = [](const quint32 *pixels) {
-        return QImage(reinterpret_cast<const uchar *>(pixels), 16, 16, QImage::Format_ARGB32).copy();
+    const auto drawn = [](const quint32 *pixels, int width, int height) {
+        return QImage(reinterpret_cast<const uchar *>(pixels), width, height, QImage::Format_ARGB32).copy();
     };
-    QVERIFY(qAlpha(drawn(openFolderPicture).pixel(8, 10)) == 255);
-    QVERIFY(qAlpha(drawn(closedFolderPicture).pixel(8, 10)) == 255);
+    const QImage openDrawn = drawn(openFolderPicture, openFolderPictureWidth, openFolderPictureHeight);
+    const QImage closedDrawn =
+        drawn(closedFolderPicture, closedFolderPictureWidth, closedFolderPictureHeight);
+    // Both pictures have a body, not only transparent pixels.
+    QVERIFY(qAlpha(openDrawn.pixel(8, 10)) == 255);
+    QVERIFY(qAlpha(closedDrawn.pixel(8, 10)) == 255);
     // As a shown icon gives them back.
-    const QImage open = picture(QIcon(QPixmap::fromImage(drawn(openFolderPicture))));
-    const QImage closed = picture(QIcon(QPixmap::fromImage(drawn(closedFolderPicture))));
+    const QImage open = picture(QIcon(QPixmap::fromImage(openDrawn)));
+    const QImage closed = picture(QIcon(QPixmap::fromImage(closedDrawn)));
     QVERIFY(open != closed);
     for (int row = 0; row < list.count(); ++row)
         QCOMPARE(picture(list.item(row)->icon()), row <= list.currentRow() ? open : closed);
