@@ -16,5 +16,5 @@ trap 'rm -rf "$pictures"' EXIT
 for folder in folder-closed folder-open; do
     rsvg-convert --width 16 --height 16 --output "$pictures/$folder.png" "$out/$folder.svg"
 done
-python3 tools/png_pixels.py src/window/browsing/folder_pictures.h \
+python3 tools/png_pixels.py src/window/browsing/folder_pictures.h folderPictureSize \
     openFolderPicture="$pictures/folder-open.png" closedFolderPicture="$pictures/folder-closed.png"

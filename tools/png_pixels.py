@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 """Writes a C++ header with the pixels of 8-bit RGBA PNG pictures as ARGB32 arrays, for QImage.
 
-Usage: png_pixels.py HEADER NAME=PICTURE.png [NAME=PICTURE.png ...]
+Usage: png_pixels.py HEADER SIZE_NAME NAME=PICTURE.png [NAME=PICTURE.png ...]
+
+The pictures are square and of one size, which the header names SIZE_NAME; each array holds
+SIZE_NAME * SIZE_NAME pixels.
 
 The window shows such pictures without reading an image file: Qt reads any image file through its
 plugin loader, whose first use costs the window's start milliseconds. Only the Python standard library
@@ -58,28 +61,34 @@ def rgba_rows(path):
 
 
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    out = ["// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware",
-           "// Written by tools/make_icons.sh from the pictures' SVG files in resources/icons; do not edit.",
-           "#pragma once", "", "#include <QtGlobal>", ""]
-    for argument in sys.argv[2:]:
+    header_path, size_name = sys.argv[1], sys.argv[2]
+    pictures = []
+    for argument in sys.argv[3:]:
         name, path = argument.split("=", 1)
         width, height, rows = rgba_rows(path)
+        pictures.append((name, path, width, height, rows))
+    size = pictures[0][2]
+    for name, path, width, height, _ in pictures:
+        if width != size or height != size:
+            sys.exit(f"{path}: {width}x{height}, not {size}x{size} like the others")
+    out = ["// SPDX-License-Identifier: LicenseRef-Kelvane-Freeware",
+           "// Written by tools/make_icons.sh from the pictures' SVG files in resources/icons; do not edit.",
+           "#pragma once", "", "#include <QtGlobal>", "",
+           f"inline constexpr int {size_name} = {size};", ""]
+    for name, _, _, _, rows in pictures:
         pixels = [f"0x{a:02x}{r:02x}{g:02x}{b:02x}" for row in rows
                   for r, g, b, a in zip(row[0::4], row[1::4], row[2::4], row[3::4])]
-        out.append(f"inline constexpr int {name}Width = {width};")
-        out.append(f"inline constexpr int {name}Height = {height};")
-        out.append(f"// ARGB32, row by row from the top.")
-        out.append(f"inline constexpr quint32 {name}[{width * height}] = {{")
+        out.append("// ARGB32, row by row from the top.")
+        out.append(f"inline constexpr quint32 {name}[{size_name} * {size_name}] = {{")
         # Eight to a line, which keeps the lines inside the sources' width.
         for at in range(0, len(pixels), 8):
             out.append("    " + ", ".join(pixels[at:at + 8]) + ",")
         out.append("};")
         out.append("")
-    with open(sys.argv[1], "w") as header:
+    with open(header_path, "w") as header:
         header.write("\n".join(out))
-
 
 if __name__ == "__main__":
     main()

@@ -50,10 +50,10 @@ QString cleanAbsolute(const QString &path)
 // One of the list's own pictures, the same on every system. They are in the program as pixels: the
 // style's folder icons, like any image file, are read through Qt's image plugins, whose loading cost
 // the window's start milliseconds.
-QIcon folderPicture(const quint32 *pixels, int width, int height)
+QIcon folderPicture(const quint32 *pixels)
 {
-    return QIcon(QPixmap::fromImage(
-        QImage(reinterpret_cast<const uchar *>(pixels), width, height, QImage::Format_ARGB32)));
+    return QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels), folderPictureSize,
+                                           folderPictureSize, QImage::Format_ARGB32)));
 }
 
 } // namespace
@@ -62,9 +62,8 @@ FolderList::FolderList(QWidget *parent)
     : QListWidget(parent), m_folderReader(listing::systemFolderReader()),
       m_read(*this, [this](Read read) { readDone(std::move(read)); })
 {
-    m_openFolderIcon = folderPicture(openFolderPicture, openFolderPictureWidth, openFolderPictureHeight);
-    m_closedFolderIcon =
-        folderPicture(closedFolderPicture, closedFolderPictureWidth, closedFolderPictureHeight);
+    m_openFolderIcon = folderPicture(openFolderPicture);
+    m_closedFolderIcon = folderPicture(closedFolderPicture);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);

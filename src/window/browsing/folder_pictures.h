@@ -4,10 +4,10 @@
 
 #include <QtGlobal>
 
-inline constexpr int openFolderPictureWidth = 16;
-inline constexpr int openFolderPictureHeight = 16;
+inline constexpr int folderPictureSize = 16;
+
 // ARGB32, row by row from the top.
-inline constexpr quint32 openFolderPicture[256] = {
+inline constexpr quint32 openFolderPicture[folderPictureSize * folderPictureSize] = {
     0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
     0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
     0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
@@ -42,10 +42,8 @@ inline constexpr quint32 openFolderPicture[256] = {
     0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
 };
 
-inline constexpr int closedFolderPictureWidth = 16;
-inline constexpr int closedFolderPictureHeight = 16;
 // ARGB32, row by row from the top.
-inline constexpr quint32 closedFolderPicture[256] = {
+inline constexpr quint32 closedFolderPicture[folderPictureSize * folderPictureSize] = {
     0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
     0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
     0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000,

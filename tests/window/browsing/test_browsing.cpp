@@ -479,12 +479,13 @@ void TestBrowsing::folderListShowsChainThenSubfolders()
     const auto picture = [](const QIcon &icon) {
         return icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
     };
-    const auto drawn = [](const quint32 *pixels, int width, int height) {
-        return QImage(reinterpret_cast<const uchar *>(pixels), width, height, QImage::Format_ARGB32).copy();
+    const auto drawn = [](const quint32 *pixels) {
+        return QImage(reinterpret_cast<const uchar *>(pixels), folderPictureSize, folderPictureSize,
+                      QImage::Format_ARGB32)
+            .copy();
     };
-    const QImage openDrawn = drawn(openFolderPicture, openFolderPictureWidth, openFolderPictureHeight);
-    const QImage closedDrawn =
-        drawn(closedFolderPicture, closedFolderPictureWidth, closedFolderPictureHeight);
+    const QImage openDrawn = drawn(openFolderPicture);
+    const QImage closedDrawn = drawn(closedFolderPicture);
     // Both pictures have a body, not only transparent pixels.
     QVERIFY(qAlpha(openDrawn.pixel(8, 10)) == 255);
     QVERIFY(qAlpha(closedDrawn.pixel(8, 10)) == 255);
