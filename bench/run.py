@@ -16,6 +16,10 @@ The floors and yardsticks:
 - ls -1 over the same folder for the file list's fill;
 - a bare Qt window of the same size, with one line of text for the start and without for memory.
 
+The window's page run is timed from the click on the button to the run's end, with a pause of a user's
+between marking the files and that click, so that the marks' painting is not counted in the run; the
+whole cycle from the folder's read to the list holding the page is timed without a pause.
+
 Ratios are medians of paired runs, taken one after the other in turn, so that a change of the machine's
 load meets both sides of a pair. Only the Python standard library is used. Wall time and peak memory
 (ru_maxrss from wait4) of every process come from the small wrapper orvanta_peak_memory.
@@ -209,13 +213,16 @@ def bench_size(args, tools, root, count, table, bare_peak):
         floor_page = os.path.join(folder, FLOOR_PAGE)
         window_run = [tools["window"], f"--folder={folder}", "--run"]
 
-        # Each run writes a new page, which reaches the list through its watch.
-        def run_window():
-            remove(page)
-            return run_process(window_run)
+        # Each run writes a new page, which reaches the list through its watch. The run alone is timed
+        # with a user's pause before the click, the whole cycle without one.
+        def run_window(*flags):
+            def side():
+                remove(page)
+                return run_process(window_run + list(flags))
+            return side
 
         # One run first for the page's size, which the floor writes.
-        run_window()
+        run_window()()
         size = os.path.getsize(page)
 
         def floor(*flags):
@@ -227,23 +234,26 @@ def bench_size(args, tools, root, count, table, bare_peak):
 
         # The floor with one folder read is the baseline of the largest folders' measures only.
         largest = count >= 100000
-        sides = [run_window, floor()] + ([floor("--read-folder")] if largest else [])
-        runs, floors, *with_read = paired(args.repeat, *sides)
+        sides = [run_window("--pause"), floor()]
+        if largest:
+            sides += [run_window(), floor("--read-folder")]
+        runs, floors, *whole = paired(args.repeat, *sides)
         run_times = [m.figure("run_ns") for m in runs]
         floor_times = [m.figure("floor_ns") for m in floors]
         table.ratio(f"window page run, {label} marked / the durable floor", statistics.median(run_times),
                     statistics.median(floor_times), median_ratio(run_times, floor_times), 1.5)
         if largest:
             # The whole cycle against the floor's own read and store, both timed inside their process.
-            cycles = [m.figure("cycle_ns") for m in runs]
-            read_times = [m.figure("floor_ns") for m in with_read[0]]
+            cycled, with_read = whole
+            cycles = [m.figure("cycle_ns") for m in cycled]
+            read_times = [m.figure("floor_ns") for m in with_read]
             table.ratio(f"fill + select all + run + list current, {label} / the floor with one folder read",
                         statistics.median(cycles), statistics.median(read_times), median_ratio(cycles, read_times),
                         2.1)
-            longest = statistics.median(m.figure("longest_ms", 1e-3) for m in runs)
+            longest = statistics.median(m.figure("longest_ms", 1e-3) for m in cycled)
             table.ratio(f"longest frozen frame of the window during a run at {label} (ms / 20 ms)",
                         longest, 0.020, longest / 0.020, 1.0)
-            run_peak = statistics.median(m.peak for m in runs)
+            run_peak = statistics.median(m.peak for m in cycled)
             remove(page)
             listed_peak = statistics.median(run_process([tools["window"], f"--folder={folder}"]).peak
                                             for _ in range(args.repeat))

@@ -5,7 +5,9 @@
 // window's with the folder listed. With --run as well, every file is then marked and the create button
 // pressed, and the process ends once the page is stored and the list holds it: the time of the run,
 // of the whole from the folder's read on, and the longest time the window's thread stood still
-// meanwhile. --built waits, after the idle point, until the window has built all of itself.
+// meanwhile. --pause has a user's pause between the marking and the click, so that the run is timed
+// alone, without the marks' painting; the whole is then not timed. --built waits, after the idle
+// point, until the window has built all of itself.
 #include "bench_folder.h"
 #include "first_idle.h"
 
@@ -35,6 +37,9 @@
 #include <memory>
 
 namespace {
+
+// Between marking the files and the click on the button, as a user takes at least.
+constexpr int pauseBeforeRunMs = 100;
 
 // Ticks on the window's thread and keeps the longest time between two ticks: a frame the window could
 // not paint.
@@ -94,9 +99,11 @@ int main(int argc, char **argv)
     sinceStart.start();
     const BenchFolder bench = takeBenchArguments(argc, argv);
     bool run = false;
+    bool pause = false;
     bool built = false;
     for (int i = 1; i < argc; ++i) {
         run = run || std::strcmp(argv[i], "--run") == 0;
+        pause = pause || std::strcmp(argv[i], "--pause") == 0;
         built = built || std::strcmp(argv[i], "--built") == 0;
     }
     QApplication app(argc, argv);
@@ -162,6 +169,29 @@ int main(int argc, char **argv)
             reportIdleAndExit(sinceStart, line.constData());
         });
     };
+    // The run, from the button's click until the list holds the page again.
+    const auto runPage = [&] {
+        ticker.start();
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        window.findChild<QAbstractButton *>(QLatin1String(objectName::createButton))->click();
+        runNs = sinceClick.nsecsElapsed();
+        // Stored when the button's run returns; current again once the list holds the page.
+        when([&] { return files->holds(page); },
+             [&] {
+                 const qint64 cycle = sinceFill.nsecsElapsed();
+                 longestMs = ticker.longestMs();
+                 const bool stored = scriptedBoxes.boxes().size() == 1 &&
+                                     scriptedBoxes.boxes().first().text == QStringLiteral("Документ готов!");
+                 if (!stored) {
+                     std::fprintf(stderr, "the run did not store the page\n");
+                     std::_Exit(1);
+                 }
+                 const QByteArray whole = pause ? QByteArray() : " cycle_ns=" + QByteArray::number(cycle);
+                 report(" run_ns=" + QByteArray::number(runNs) + whole +
+                        " longest_ms=" + QByteArray::number(longestMs));
+             });
+    };
     atFirstPaintAndIdle(window, [&] {
         sinceFill.start();
         files->setFolder(bench.path);
@@ -174,26 +204,10 @@ int main(int argc, char **argv)
                      return;
                  }
                  window.findChild<QAbstractButton *>(QLatin1String(objectName::selectAllButton))->click();
-                 ticker.start();
-                 QElapsedTimer sinceClick;
-                 sinceClick.start();
-                 window.findChild<QAbstractButton *>(QLatin1String(objectName::createButton))->click();
-                 runNs = sinceClick.nsecsElapsed();
-                 // Stored when the button's run returns; current again once the list holds the page.
-                 when([&] { return files->holds(page); },
-                      [&] {
-                          const qint64 cycle = sinceFill.nsecsElapsed();
-                          longestMs = ticker.longestMs();
-                          const bool stored =
-                              scriptedBoxes.boxes().size() == 1 &&
-                              scriptedBoxes.boxes().first().text == QStringLiteral("Документ готов!");
-                          if (!stored) {
-                              std::fprintf(stderr, "the run did not store the page\n");
-                              std::_Exit(1);
-                          }
-                          report(" run_ns=" + QByteArray::number(runNs) + " cycle_ns=" +
-                                 QByteArray::number(cycle) + " longest_ms=" + QByteArray::number(longestMs));
-                      });
+                 if (pause)
+                     QTimer::singleShot(pauseBeforeRunMs, runPage);
+                 else
+                     runPage();
              });
     });
     return app.exec();
