@@ -7,14 +7,12 @@
 
 #include <QIODevice>
 
-#include <cstring>
-
 namespace run {
 
 namespace {
 
-// The buffers that go round between the text and the store: the writer's blocks are 64 KiB.
-constexpr int buffers = 4;
+// The buffers that go round between the text and the store: one filled while the other is written.
+constexpr int buffers = 2;
 
 } // namespace
 
@@ -25,37 +23,68 @@ QString writePage(QIODevice &device, const PageJob &job)
     return writer.flush() ? QString() : writer.errorString();
 }
 
-// What the text's thread writes into: each block the writer hands on goes into the pipe.
+// What the text's thread writes into: the writer's blocks are gathered into the pipe's, which go into
+// the pipe as each is full, and the last once the page is made.
 class PageTextPipe::Blocks : public QIODevice
 {
 public:
     explicit Blocks(PageTextPipe &pipe) : m_pipe(pipe) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
 
+    // Hands on the block begun, if any.
+    void handOnRest()
+    {
+        if (m_begun)
+            handOn();
+    }
+
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        QByteArray block;
-        {
-            std::unique_lock<std::mutex> lock(m_pipe.m_mutex);
-            m_pipe.m_changed.wait(lock, [this] { return m_pipe.m_stopped || !m_pipe.m_free.empty(); });
-            if (m_pipe.m_stopped)
+        for (qint64 done = 0; done < size;) {
+            if (!m_begun && !takeFree())
                 return -1;
-            block = std::move(m_pipe.m_free.back());
-            m_pipe.m_free.pop_back();
+            const qint64 taken = qMin(size - done, blockSize - m_block.size());
+            m_block.append(data + done, taken);
+            done += taken;
+            if (m_block.size() >= blockSize && !handOn())
+                return -1;
         }
-        block.resize(size);
-        std::memcpy(block.data(), data, size_t(size));
-        {
-            const std::lock_guard<std::mutex> lock(m_pipe.m_mutex);
-            m_pipe.m_filled.push_back(std::move(block));
-        }
-        m_pipe.m_changed.notify_all();
         return size;
     }
 
 private:
+    bool takeFree()
+    {
+        std::unique_lock<std::mutex> lock(m_pipe.m_mutex);
+        m_pipe.m_changed.wait(lock, [this] { return m_pipe.m_stopped || !m_pipe.m_free.empty(); });
+        if (m_pipe.m_stopped)
+            return false;
+        m_block = std::move(m_pipe.m_free.back());
+        m_pipe.m_free.pop_back();
+        // A block keeps its room from round to round.
+        m_block.truncate(0);
+        m_block.reserve(blockSize);
+        m_begun = true;
+        return true;
+    }
+
+    bool handOn()
+    {
+        m_begun = false;
+        {
+            const std::lock_guard<std::mutex> lock(m_pipe.m_mutex);
+            if (m_pipe.m_stopped)
+                return false;
+            m_pipe.m_filled.push_back(std::move(m_block));
+        }
+        m_pipe.m_changed.notify_all();
+        return true;
+    }
+
     PageTextPipe &m_pipe;
+    QByteArray m_block;   // being filled
+    bool m_begun = false; // m_block was taken from the free buffers and not handed on yet
 };
 
 PageTextPipe::PageTextPipe(const PageJob &job) : m_job(job), m_free(buffers)
@@ -63,6 +92,7 @@ PageTextPipe::PageTextPipe(const PageJob &job) : m_job(job), m_free(buffers)
     m_thread = std::thread([this] {
         Blocks blocks(*this);
         const QString failure = writePage(blocks, m_job);
+        blocks.handOnRest();
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_finished = true;
         if (!m_stopped)

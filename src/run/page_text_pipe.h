@@ -22,13 +22,17 @@ QString writePage(QIODevice &device, const PageJob &job);
 
 // A job's page text, made on a thread of its own from the moment this is made: so the text is being
 // written while the store opens the folder and its temporary file, and the store then hands it on as
-// it comes. It comes in the writer's blocks, through a few buffers that go round, so the page is never
+// it comes. It comes in blocks of its own, through two buffers that go round, so the page is never
 // held whole. A store that needs the text a second time (its file could not be named, and it starts
 // again) gets it written anew. It keeps a copy of the job, which shares the names, so the text
 // never depends on the caller's job staying as it was.
 class PageTextPipe
 {
 public:
+    // The text goes to the store in blocks of this size, each gathered from several of the writer's: a
+    // file written in fewer, larger pieces takes markedly less time to write and to sync.
+    static constexpr qsizetype blockSize = 256 * 1024;
+
     explicit PageTextPipe(const PageJob &job);
     // Stops the text where the store never took it all (a store that failed first) and waits for its
     // thread.

@@ -58,6 +58,23 @@ private:
     qint64 m_room;
 };
 
+// Keeps the size of each write it is given.
+class PieceDevice : public QIODevice
+{
+public:
+    PieceDevice() { open(QIODevice::WriteOnly); }
+
+    QList<qint64> pieces;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override
+    {
+        pieces.append(size);
+        return size;
+    }
+};
+
 } // namespace
 
 class TestPageTextPipe : public QObject
@@ -67,6 +84,7 @@ class TestPageTextPipe : public QObject
 private slots:
     void givesTheWholePage_data();
     void givesTheWholePage();
+    void handsTheTextOnInLargePieces();
     void tellsTheDevicesFailure();
     void outlivesTheCallersJob();
 };
@@ -96,6 +114,22 @@ void TestPageTextPipe::givesTheWholePage()
         QCOMPARE(buffer.data().size(), expected.size());
         QVERIFY(buffer.data() == expected);
     }
+}
+
+// The store gets the text in the pipe's blocks, each but the last one whole, not in the writer's
+// smaller ones.
+void TestPageTextPipe::handsTheTextOnInLargePieces()
+{
+    const run::PageJob job = jobOf(20000);
+    const qint64 size = wholePage(job).size();
+    QVERIFY(size > 3 * run::PageTextPipe::blockSize);
+    run::PageTextPipe pipe(job);
+    PieceDevice device;
+    QCOMPARE(pipe.writeInto(device), QString());
+    const QList<qint64> expected =
+        QList<qint64>(size / run::PageTextPipe::blockSize, run::PageTextPipe::blockSize)
+        << size % run::PageTextPipe::blockSize;
+    QCOMPARE(device.pieces, expected);
 }
 
 // A device that fails half-way: the failure is its reason, and the text still being made stops, so the
