@@ -286,6 +286,16 @@ void TestDocument::textsInPlace_data()
                                                    "src=\"a.jpg\" width=\"50%\" height=\"abc\" "
                                                    "alt=\"a.jpg\"></a></p>";
 
+    QTest::newRow("sizes in Cyrillic")
+        << Mutation([](PageOptions &o) {
+               o.customImageSize = true;
+               o.imageWidth = QStringLiteral("ширина");
+               o.imageHeight = QStringLiteral("высота");
+               o.selectedEntries = {QStringLiteral("a.jpg")};
+           })
+        << QStringLiteral("<p align=\"center\"><a href=\"a.jpg\"><img border=\"0\" src=\"a.jpg\" "
+                          "width=\"ширина\" height=\"высота\" alt=\"a.jpg\"></a></p>");
+
     // HTML text positions keep markup as typed; only what the code page lacks becomes a reference.
     const QString markup = QStringLiteral("<i>A&B \"q\"</i> 日");
     const QString markupWritten = QStringLiteral("<i>A&B \"q\"</i> &#26085;");
