@@ -7,12 +7,31 @@
 
 #include <QIODevice>
 
+#include <chrono>
+
 namespace run {
 
 namespace {
 
 // The buffers that go round between the text and the store: one filled while the other is written.
 constexpr int buffers = 2;
+
+// How long a side of the pipe looks again for the other's block before it sleeps: a block comes within
+// a fraction of a millisecond, and a sleeping thread can take longer than that to wake.
+constexpr std::chrono::microseconds lookAgainFor(200);
+
+// Waits under the lock until ready() holds, looking again for a while before it sleeps.
+template <typename Ready>
+void waitUntil(std::condition_variable &changed, std::unique_lock<std::mutex> &lock, Ready ready)
+{
+    const auto until = std::chrono::steady_clock::now() + lookAgainFor;
+    while (!ready() && std::chrono::steady_clock::now() < until) {
+        lock.unlock();
+        std::this_thread::yield();
+        lock.lock();
+    }
+    changed.wait(lock, ready);
+}
 
 } // namespace
 
@@ -57,7 +76,7 @@ private:
     bool takeFree()
     {
         std::unique_lock<std::mutex> lock(m_pipe.m_mutex);
-        m_pipe.m_changed.wait(lock, [this] { return m_pipe.m_stopped || !m_pipe.m_free.empty(); });
+        waitUntil(m_pipe.m_changed, lock, [this] { return m_pipe.m_stopped || !m_pipe.m_free.empty(); });
         if (m_pipe.m_stopped)
             return false;
         m_block = std::move(m_pipe.m_free.back());
@@ -120,7 +139,7 @@ QString PageTextPipe::writeInto(QIODevice &device)
         QByteArray block;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_finished || !m_filled.empty(); });
+            waitUntil(m_changed, lock, [this] { return m_finished || !m_filled.empty(); });
             if (m_filled.empty())
                 return m_failure;
             block = std::move(m_filled.front());
