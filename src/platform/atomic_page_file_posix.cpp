@@ -2,6 +2,7 @@
 #include "platform/atomic_page_file.h"
 
 #include "platform/atomic_page_file_unnamed.h"
+#include "platform/atomic_page_file_write_back.h"
 #include "platform/descriptor_posix.h"
 #include "platform/file_kind_posix.h"
 #include "platform/store_in_progress.h"
@@ -231,6 +232,36 @@ QString writeInPlace(int folder, const QByteArray &name, const FileContent &cont
     return QString();
 }
 
+// The temporary file as the content's writer sees it: each piece goes on to the file, and the system is
+// asked to begin writing it to the disk at once. So the disk works while the rest of the page is made,
+// and the sync after the whole page has only the last pieces left to write.
+class WrittenBackFile : public QIODevice
+{
+public:
+    explicit WrittenBackFile(QFile &file) : m_file(file)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 written = m_file.write(data, size);
+        if (written < 0) {
+            setErrorString(m_file.errorString());
+            return -1;
+        }
+        atomic_file::startWriteBack(m_file.handle(), m_written, written);
+        m_written += written;
+        return written;
+    }
+
+private:
+    QFile &m_file;
+    qint64 m_written = 0;
+};
+
 // How writing into a temporary file ended.
 enum class Written
 {
@@ -261,7 +292,8 @@ Written storeThrough(int folder, Descriptor &temporary, QByteArray temporaryName
         if (!file.open(temporary.get(), QIODevice::WriteOnly | QIODevice::Unbuffered,
                        QFileDevice::DontCloseHandle))
             return fail(file.errorString());
-        const QString failure = content(file);
+        WrittenBackFile writtenBack(file);
+        const QString failure = content(writtenBack);
         if (!failure.isEmpty())
             return fail(failure);
     }
