@@ -232,15 +232,21 @@ QString writeInPlace(int folder, const QByteArray &name, const FileContent &cont
     return QString();
 }
 
-// The temporary file as the content's writer sees it: each piece goes on to the file, and the system is
-// asked to begin writing it to the disk at once. So the disk works while the rest of the page is made,
-// and the sync after the whole page has only the last pieces left to write.
+// The temporary file as the content's writer sees it: each piece goes on to the file, and at the
+// writer's word (startWriteBack) the system is asked to begin writing what came so far to the disk.
 class WrittenBackFile : public QIODevice
 {
 public:
     explicit WrittenBackFile(QFile &file) : m_file(file)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    void startWriteBack()
+    {
+        if (m_written > m_writtenBack)
+            atomic_file::startWriteBack(m_file.handle(), m_writtenBack, m_written - m_writtenBack);
+        m_writtenBack = m_written;
     }
 
 protected:
@@ -252,7 +258,6 @@ protected:
             setErrorString(m_file.errorString());
             return -1;
         }
-        atomic_file::startWriteBack(m_file.handle(), m_written, written);
         m_written += written;
         return written;
     }
@@ -260,6 +265,7 @@ protected:
 private:
     QFile &m_file;
     qint64 m_written = 0;
+    qint64 m_writtenBack = 0; // the system was asked to write the file up to here
 };
 
 // How writing into a temporary file ended.
@@ -331,6 +337,12 @@ Written storeThrough(int folder, Descriptor &temporary, QByteArray temporaryName
 }
 
 } // namespace
+
+void startWriteBack(QIODevice &device)
+{
+    if (auto *file = dynamic_cast<WrittenBackFile *>(&device))
+        file->startWriteBack();
+}
 
 QString storeFileAtomically(const QString &path, const FileContent &content, const Leftovers &leftovers)
 {

@@ -201,6 +201,12 @@ QString writeInPlace(const QString &folder, const QString &path, const FileConte
 
 } // namespace
 
+void startWriteBack(QIODevice &device)
+{
+    // Windows can only write a file out to its disk and wait for it: the sync does it all at the end.
+    static_cast<void>(device);
+}
+
 QString storeFileAtomically(const QString &path, const FileContent &content, const Leftovers &leftovers)
 {
     const PathParts parts = split(path);

@@ -3,6 +3,7 @@
 
 #include "page/document.h"
 #include "page/page_writer.h"
+#include "platform/atomic_page_file.h"
 #include "run/page_plan.h"
 
 #include <QIODevice>
@@ -139,7 +140,14 @@ QString PageTextPipe::writeInto(QIODevice &device)
         QByteArray block;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            waitUntil(m_changed, lock, [this] { return m_finished || !m_filled.empty(); });
+            const auto ready = [this] { return m_finished || !m_filled.empty(); };
+            if (!ready()) {
+                // A moment before the next block: the disk may begin with what the store wrote so far.
+                lock.unlock();
+                platform::startWriteBack(device);
+                lock.lock();
+            }
+            waitUntil(m_changed, lock, ready);
             if (m_filled.empty())
                 return m_failure;
             block = std::move(m_filled.front());
