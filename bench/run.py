@@ -21,8 +21,10 @@ between marking the files and that click, so that the marks' painting is not cou
 whole cycle from the folder's read to the list holding the page is timed without a pause.
 
 Ratios are medians of paired runs, taken one after the other in turn, so that a change of the machine's
-load meets both sides of a pair. Only the Python standard library is used. Wall time and peak memory
-(ru_maxrss from wait4) of every process come from the small wrapper orvanta_peak_memory.
+load meets both sides of a pair; a measure of a few milliseconds (the start, the run at a folder below
+the largest) takes at least SHORT_PAIRS pairs, since the machine's own swings weigh more there. Only the
+Python standard library is used. Wall time and peak memory (ru_maxrss from wait4) of every process come
+from the small wrapper orvanta_peak_memory.
 """
 
 import argparse
@@ -49,6 +51,9 @@ SPECIAL_TEMPLATES = [
     "Ünïcödé  {i}.jpg",
 ]
 SPECIAL_PER_TEMPLATE = 25
+
+# The least number of pairs of a measure that lasts a few milliseconds.
+SHORT_PAIRS = 25
 
 PAGE = "index.html"
 FLOOR_PAGE = "floor.html"
@@ -192,7 +197,7 @@ def google_benchmark(binary, folder, min_time):
 def bench_start(args, tools, table):
     """The window from process start to shown and idle, beside a window with one line of text; their
     peak memory beside a bare window."""
-    repeat = max(args.repeat, 15)
+    repeat = max(args.repeat, SHORT_PAIRS)
     window, text = paired(repeat, lambda: run_process([tools["window"]]),
                           lambda: run_process([tools["bare"], "--size=417x383", "--text"]))
     bare = [run_process([tools["bare"], "--size=417x383"]) for _ in range(args.repeat)]
@@ -237,7 +242,7 @@ def bench_size(args, tools, root, count, table, bare_peak):
         sides = [run_window("--pause"), floor()]
         if largest:
             sides += [run_window(), floor("--read-folder")]
-        runs, floors, *whole = paired(args.repeat, *sides)
+        runs, floors, *whole = paired(args.repeat if largest else max(args.repeat, SHORT_PAIRS), *sides)
         run_times = [m.figure("run_ns") for m in runs]
         floor_times = [m.figure("floor_ns") for m in floors]
         table.ratio(f"window page run, {label} marked / the durable floor", statistics.median(run_times),
