@@ -23,6 +23,7 @@
 #include "window/resource_pickers.h"
 #include "window/scripts_tab.h"
 #include "window/settings_tab.h"
+#include "window/tab_control.h"
 #include "window/text_tab.h"
 #include "window/twips.h"
 #include "window/window_font.h"
@@ -74,7 +75,7 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     setWindowTitle(caption());
     setFixedSize(pixelsFromTwips(6255), pixelsFromTwips(5745));
 
-    m_tabs = new QTabWidget(this);
+    m_tabs = new TabControl(this);
     m_tabs->setObjectName(QLatin1String(objectName::tabs));
     m_tabs->setGeometry(twipsRect(120, 120, 6015, 5055));
     m_tabs->setFocusPolicy(Qt::StrongFocus);

@@ -5,6 +5,7 @@
 #include "listing/file_list_reader.h"
 #include "listing/folder_watch.h"
 #include "window/browsing/file_mark_delegate.h"
+#include "window/browsing/list_base.h"
 #include "window/browsing/reading_row.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,7 @@ FileList::FileList(QWidget *parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    new ListBase(*this);
     connect(m_reader, &FileListReader::finished, this, &FileList::readDone);
     connect(m_reader, &FileListReader::changed, this, &FileList::changed);
     // A watch that can tell no more: a new read, and a new watch with it.

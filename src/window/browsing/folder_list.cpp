@@ -6,6 +6,7 @@
 #include "listing/name_order.h"
 #include "platform/path_separator.h"
 #include "window/browsing/folder_pictures.h"
+#include "window/browsing/list_base.h"
 #include "window/browsing/plain_tool_tip.h"
 #include "window/browsing/reading_row.h"
 
@@ -68,6 +69,7 @@ FolderList::FolderList(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setIconSize(QSize(16, 16));
+    new ListBase(*this);
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         const QVariant path = item->data(PathRole);
         if (path.isValid())
