@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,7 +58,10 @@ void atIdle(std::function<void()> then)
 
 void reportIdleAndExit(const QElapsedTimer &sinceStart, const char *extra)
 {
-    std::printf("idle ns=%lld %s\n", static_cast<long long>(sinceStart.nsecsElapsed()), extra);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("idle ns=%lld idle_at_ns=%lld %s\n", static_cast<long long>(sinceStart.nsecsElapsed()),
+                now.tv_sec * 1000000000LL + now.tv_nsec, extra);
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -14,6 +14,8 @@ void atFirstPaintAndIdle(QWidget &widget, std::function<void()> then);
 // Calls then() the next time the event loop has run out of work.
 void atIdle(std::function<void()> then);
 
-// Prints "idle ns=..." (since the clock started) and ends the process at once, so the measured run
-// ends at the idle point and not after the teardown.
+// Prints "idle ns=..." (since the clock started) and "idle_at_ns=..." (the moment itself, on the system's
+// monotonic clock, which the wrapper orvanta_peak_memory starts its program by) and ends the process at
+// once. A start is timed from the process's start to that moment: the system's teardown of the
+// process after it (its memory, its threads, the watches it holds) is no part of the start.
 [[noreturn]] void reportIdleAndExit(const QElapsedTimer &sinceStart, const char *extra = "");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
-// Runs one program and reports its wall time and peak resident memory, taken from wait4's
-// resource usage. A wrapper this small keeps the figure free of the caller's own memory, which a
-// child forked from a large process would otherwise inherit as its starting peak.
+// Runs one program and reports its wall time, the moment it was started on the system's monotonic clock,
+// and its peak resident memory, taken from wait4's resource usage. A wrapper this small keeps the figure free
+// of the caller's own memory, which a child forked from a large process would otherwise inherit as its
+// starting peak.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -42,7 +43,8 @@ int main(int argc, char **argv)
         std::perror(argv[1]);
         return 2;
     }
-    std::fprintf(result, "wall_ns=%lld maxrss_kb=%ld\n", wallNs, usage.ru_maxrss);
+    const long long startNs = start.tv_sec * 1000000000LL + start.tv_nsec;
+    std::fprintf(result, "wall_ns=%lld start_ns=%lld maxrss_kb=%ld\n", wallNs, startNs, usage.ru_maxrss);
     std::fclose(result);
     if (WIFEXITED(status))
         return WEXITSTATUS(status);

@@ -24,7 +24,8 @@ Ratios are medians of paired runs, taken one after the other in turn, so that a 
 load meets both sides of a pair; a measure of a few milliseconds (the start, the run at a folder below
 the largest) takes at least SHORT_PAIRS pairs, since the machine's own swings weigh more there. Only the
 Python standard library is used. Wall time and peak memory (ru_maxrss from wait4) of every process come
-from the small wrapper orvanta_peak_memory.
+from the small wrapper orvanta_peak_memory; a start is timed from the moment the wrapper starts the
+process to the idle point the process prints, without the system's teardown of it after that.
 """
 
 import argparse
@@ -62,8 +63,9 @@ FLOOR_PAGE = "floor.html"
 class Measured:
     """One process run: wall time in seconds, peak resident memory in bytes, its printed figures."""
 
-    def __init__(self, wall, peak, output):
+    def __init__(self, wall, start, peak, output):
         self.wall = wall
+        self.start = start
         self.peak = peak
         self.output = output
 
@@ -73,6 +75,11 @@ class Measured:
             if word.startswith(key + "="):
                 return int(word[len(key) + 1:]) * scale
         sys.exit(f"no {key} in the output:\n{self.output}")
+
+    def until_idle(self):
+        """Seconds from the process's start to the idle point it printed. The system's teardown of the
+        process after that (its memory, its threads, the watches it holds) is no part of a start."""
+        return (self.figure("idle_at_ns", 1) - self.start) / 1e9
 
 
 PEAK_MEMORY = None  # the wrapper program that measures one run, set in main()
@@ -88,7 +95,7 @@ def run_process(args, cwd=None):
         figures = dict(word.split("=") for word in result.read().split())
     if proc.returncode != 0:
         sys.exit(f"{args[0]} failed ({proc.returncode}):\n{proc.stderr.decode(errors='replace')}{text}")
-    return Measured(int(figures["wall_ns"]) / 1e9, int(figures["maxrss_kb"]) * 1024, text)
+    return Measured(int(figures["wall_ns"]) / 1e9, int(figures["start_ns"]), int(figures["maxrss_kb"]) * 1024, text)
 
 
 def remove(path):
@@ -203,9 +210,10 @@ def bench_start(args, tools, table):
     bare = [run_process([tools["bare"], "--size=417x383"]) for _ in range(args.repeat)]
     built = statistics.median(run_process([tools["window"], "--built"]).figure("built_ns")
                               for _ in range(args.repeat))
-    table.ratio("window start to idle / a window with one line of text", statistics.median(m.wall for m in window),
-                statistics.median(m.wall for m in text), median_ratio([m.wall for m in window], [m.wall for m in text]),
-                1.2)
+    starts = [m.until_idle() for m in window]
+    text_starts = [m.until_idle() for m in text]
+    table.ratio("window start to idle / a window with one line of text", statistics.median(starts),
+                statistics.median(text_starts), median_ratio(starts, text_starts), 1.2)
     table.note("  in that process: until the window has built all of itself", built)
     return statistics.median(m.peak for m in bare)
 
