@@ -44,28 +44,34 @@ public:
     BackgroundWork(const BackgroundWork &) = delete;
     BackgroundWork &operator=(const BackgroundWork &) = delete;
 
-    // Drops the work running, if any, and starts this one.
+    // Drops the work running, if any, and starts this one; while held, it waits for release().
     void start(Work work)
     {
         abandon();
         auto job = std::make_shared<Job>();
         job->ended = &m_ended;
         m_job = job;
-        std::thread([job, work = std::move(work)] {
-            Result result = work(job->stop);
-            const std::lock_guard<std::mutex> lock(job->mutex);
-            job->result = std::move(result);
-            job->finished.notify_all();
-            // Under the lock that abandon() takes, so the signal's object is still there now; if it
-            // goes before the signal is handled, the signal goes with it.
-            if (!job->abandoned)
-                emit job->ended->ended();
-        }).detach();
+        if (m_held)
+            m_heldWork = std::move(work);
+        else
+            launch(job, std::move(work));
+    }
+
+    // Work started from now on waits until release() before its thread is started; it counts as
+    // running meanwhile.
+    void hold() { m_held = true; }
+    // Starts the thread of the work that waits, if any; work started from now on starts at once.
+    void release()
+    {
+        m_held = false;
+        if (m_heldWork)
+            launch(m_job, std::exchange(m_heldWork, nullptr));
     }
 
     // Drops the work running: its result is never handed on.
     void abandon()
     {
+        m_heldWork = nullptr;
         if (!m_job)
             return;
         {
@@ -84,6 +90,9 @@ public:
     // waits for a file system.
     bool wait(int msecs = -1)
     {
+        // Waiting for the work is asking for it now.
+        if (m_heldWork)
+            launch(m_job, std::exchange(m_heldWork, nullptr));
         const std::shared_ptr<Job> job = m_job;
         if (!job)
             return true;
@@ -110,6 +119,20 @@ private:
         WorkEnded *ended = nullptr;
     };
 
+    static void launch(std::shared_ptr<Job> job, Work work)
+    {
+        std::thread([job = std::move(job), work = std::move(work)] {
+            Result result = work(job->stop);
+            const std::lock_guard<std::mutex> lock(job->mutex);
+            job->result = std::move(result);
+            job->finished.notify_all();
+            // Under the lock that abandon() takes, so the signal's object is still there now; if it
+            // goes before the signal is handled, the signal goes with it.
+            if (!job->abandoned)
+                emit job->ended->ended();
+        }).detach();
+    }
+
     // Hands on the result of the work running, if it has ended. The signal of work handed on by
     // wait(), or dropped since, comes here all the same and finds nothing, or the next work unended.
     void deliver(std::shared_ptr<Job> job)
@@ -129,6 +152,8 @@ private:
 
     Done m_done;
     std::shared_ptr<Job> m_job;
+    bool m_held = false;
+    Work m_heldWork; // the work of m_job while held, until its thread is started
     WorkEnded m_ended;
 };
 

@@ -35,6 +35,9 @@ public:
     void start(const QString &folder);
     // Drops the read running, if any, and the watch.
     void abandon();
+    // A read started while held waits for release() before its thread starts; it is pending meanwhile.
+    void hold() { m_work.hold(); }
+    void release() { m_work.release(); }
 
     // Whether a read was started that has not finished yet.
     bool isPending() const { return m_work.isRunning(); }

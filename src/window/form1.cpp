@@ -113,7 +113,9 @@ Form1::Form1(const WindowServices &services, const QString &startFolder, QWidget
     currentTabChanged(0);
     m_tabs->setFocus();
 
-    // The folder's reads start at once; they run on threads of their own while the window shows.
+    // The lists show the folder as being read at once; the reads' threads start with the rest, once
+    // the window has shown its first picture, so that neither they nor the reads stand in its way.
+    m_browser->holdReads();
     m_browser->openFolder(startFolder);
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -130,6 +132,7 @@ void Form1::buildRest()
         return;
     m_restBuilt = true;
     qApp->removeEventFilter(this);
+    m_browser->releaseReads();
     m_settingsTab->build();
     m_scriptsTab->build();
     m_textTab->build();

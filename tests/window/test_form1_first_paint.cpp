@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The window builds what its first picture holds and leaves the rest for its first idle moment: a tab
-// opened before then is complete all the same, and a click before then meets every rule.
+// opened before then is complete all the same, and a click before then meets every rule. The lists
+// show the start folder as being read at once, and read it from that moment on.
 #include "page/file_types.h"
+#include "support/counting_folder_reader.h"
 #include "support/scripted_services.h"
 #include "support/test_folder.h"
 #include "support/window_controls.h"
 #include "window/browsing/file_list.h"
+#include "window/browsing/folder_list.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>
@@ -21,7 +24,15 @@ struct Window : WindowControls, ScriptedServices
     TestFolder folder;
     std::unique_ptr<Form1> form;
 
-    Window() { form = std::make_unique<Form1>(services(), folder.path()); }
+    std::shared_ptr<CountingFolderReader> reader = std::make_shared<CountingFolderReader>(true);
+
+    Window()
+    {
+        folder.createFile(QStringLiteral("photo.jpg"));
+        WindowServices given = services();
+        given.folderReader = reader;
+        form = std::make_unique<Form1>(given, folder.path());
+    }
     // Whether a control of that name is there yet, without building anything.
     bool has(const char *name) const { return form->findChild<QWidget *>(QLatin1String(name)) != nullptr; }
 
@@ -39,6 +50,7 @@ private slots:
     void theRestComesAtTheFirstIdleMoment();
     void aTabOpenedAtOnceIsComplete();
     void aClickAtOnceMeetsTheRules();
+    void theListsReadFromTheFirstIdleMomentOn();
 };
 
 void TestForm1FirstPaint::theRestComesAtTheFirstIdleMoment()
@@ -84,6 +96,23 @@ void TestForm1FirstPaint::aClickAtOnceMeetsTheRules()
     QVERIFY(window.namesAsLinks()->isChecked());
     QVERIFY(!window.namesAsLinks()->isEnabled());
     QCOMPARE(window.files()->pattern(), listPattern(FileType::Archives));
+}
+
+void TestForm1FirstPaint::theListsReadFromTheFirstIdleMomentOn()
+{
+    Window window;
+    QVERIFY(window.files()->isReading());
+    QVERIFY(window.folders()->isReading());
+    QCOMPARE(window.folders()->path(), window.folder.path());
+    // Nothing reads before then, however long it waits.
+    QTest::qSleep(50);
+    QCOMPARE(window.reader->fileReads(), 0);
+
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!window.files()->isReading());
+    QCOMPARE(window.reader->fileReads(), 1);
+    QCOMPARE(window.files()->count(), 1);
+    QTRY_VERIFY(!window.folders()->isReading());
 }
 
 QTEST_MAIN(TestForm1FirstPaint)

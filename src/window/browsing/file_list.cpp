@@ -42,6 +42,16 @@ void FileList::setFolder(const QString &folder)
     read(false);
 }
 
+void FileList::holdReads()
+{
+    m_reader->hold();
+}
+
+void FileList::releaseReads()
+{
+    m_reader->release();
+}
+
 void FileList::setPattern(const QString &pattern)
 {
     // The pattern filters the names held; a read still running is filtered when it is done.

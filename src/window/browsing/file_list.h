@@ -45,6 +45,9 @@ public:
 
     // Reads the folder; no item is marked. A read still running is dropped, never waited for.
     void setFolder(const QString &folder);
+    // A read asked for while held shows as being read but waits for releaseReads() before it starts.
+    void holdReads();
+    void releaseReads();
     QString folder() const { return m_folder; }
 
     // Lists the folder's files that match. The pattern the list already holds changes nothing; a new

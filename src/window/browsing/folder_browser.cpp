@@ -65,6 +65,18 @@ void FolderBrowser::openFolder(const QString &folder)
     m_folderList.setPath(folder);
 }
 
+void FolderBrowser::holdReads()
+{
+    m_folderList.holdReads();
+    m_fileList.holdReads();
+}
+
+void FolderBrowser::releaseReads()
+{
+    m_folderList.releaseReads();
+    m_fileList.releaseReads();
+}
+
 void FolderBrowser::showDrives()
 {
     // The drive list shows the folder's drive without opening it, which would list the drive's own

@@ -41,6 +41,10 @@ public:
     void openFolder(const QString &folder);
     // Fills the drive list, which then shows the drive of the folder open.
     void showDrives();
+    // The reads of the folder and file lists asked for while held show as being read, but their
+    // threads start only at releaseReads().
+    void holdReads();
+    void releaseReads();
 
     // Whether a question to the drives is still out.
     bool isAsking() const { return m_drivesRead.isRunning() || m_stateRead.isRunning(); }

@@ -50,6 +50,10 @@ public:
     // ends in the folder that listed it, with its subfolders as they are now.
     void setPath(const QString &path);
 
+    // A read asked for while held shows as being read but waits for releaseReads() before it starts.
+    void holdReads() { m_read.hold(); }
+    void releaseReads() { m_read.release(); }
+
     // Whether the current folder's subfolders are still being read.
     bool isReading() const { return m_read.isRunning(); }
     // Waits up to msecs (without limit when negative) for the read running and fills the list from
