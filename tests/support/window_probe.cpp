@@ -2,8 +2,9 @@
 // A Qt plugin that the tests load into the real orvanta (QT_PLUGIN_PATH and
 // QT_QPA_GENERIC_PLUGINS=orvantawindowprobe:WHEN@FILE), so the program is started as a user starts it,
 // on Windows as Explorer's context menu starts the installed orvanta.exe, and still tells what its window
-// shows. WHEN is "shown": as soon as the window is on the screen; or "filled": once neither the folder
-// list nor the file list is still reading, or after a minute with what there is then. Then it writes
+// shows. WHEN is "shown": as soon as the window is on the screen and has had its first idle moment, where
+// it builds the rest of itself and its lists begin to read; or "filled": once neither the folder list nor
+// the file list is still reading, or after a minute with what there is then. Then it writes
 // the folder list's folder and the file list's rows into FILE, in UTF-8, one item a line ("shown",
 // "Dir1=…", "File1=…"), and closes the window as the user would, which ends the program.
 #include "window/browsing/folder_list.h"
@@ -67,6 +68,9 @@ private:
                 window = widget;
         }
         if (!window)
+            return;
+        // A control of the Settings tab, which the window builds at its first idle moment.
+        if (!window->findChild<QWidget *>(QLatin1String(objectName::backgroundImage)))
             return;
         const auto *folders = window->findChild<QListWidget *>(QLatin1String(objectName::folderList));
         const QStringList files =
