@@ -7,6 +7,8 @@
 #include "support/scripted_services.h"
 #include "support/test_folder.h"
 #include "support/window_controls.h"
+#include "support/window_fixture.h"
+#include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
 #include "window/browsing/folder_list.h"
 #include "window/form1.h"
@@ -51,6 +53,7 @@ private slots:
     void aTabOpenedAtOnceIsComplete();
     void aClickAtOnceMeetsTheRules();
     void theListsReadFromTheFirstIdleMomentOn();
+    void theStartFolderIsTheLastOneOfItsDrive();
 };
 
 void TestForm1FirstPaint::theRestComesAtTheFirstIdleMoment()
@@ -113,6 +116,24 @@ void TestForm1FirstPaint::theListsReadFromTheFirstIdleMomentOn()
     QCOMPARE(window.reader->fileReads(), 1);
     QCOMPARE(window.files()->count(), 1);
     QTRY_VERIFY(!window.folders()->isReading());
+}
+
+// The drive list is filled at the first idle moment, and the start folder's drive is noted then: that
+// drive chosen again after another one opens the start folder, not the drive's own.
+void TestForm1FirstPaint::theStartFolderIsTheLastOneOfItsDrive()
+{
+    TestFolder other;
+    WindowFixture window({{other.path(), platform::DriveState::Ready}});
+    const QString start = window.startFolder.path();
+    QCOMPARE(window.driveList()->drive(), QStringLiteral("/"));
+
+    window.driveList()->setDrive(other.path());
+    window.settle();
+    QCOMPARE(window.folders()->path(), other.path());
+
+    window.driveList()->setDrive(QStringLiteral("/"));
+    window.settle();
+    QCOMPARE(window.folders()->path(), start);
 }
 
 QTEST_MAIN(TestForm1FirstPaint)

@@ -83,6 +83,8 @@ void FolderBrowser::showDrives()
     // folder first; until the list of drives is in, which waits on every drive there is, that drive
     // is the only one it holds.
     const QString root = m_drives->driveOf(m_folderList.path());
+    m_drivesShown = true;
+    m_lastFolder.insert(root, m_folderList.path());
     m_driveList.setDrives({{root, m_drives->labelOf(root)}});
     m_driveList.showDrive(root);
     rereadDrives();
@@ -118,12 +120,16 @@ void FolderBrowser::folderChanged(const QString &path)
 {
     // The user went elsewhere before a drive chosen earlier answered: its answer is not wanted.
     m_stateRead.abandon();
-    const QString root = m_drives->driveOf(path);
-    m_lastFolder.insert(root, path);
-    // A folder reached through the folder list may lie on another mounted file system; the drive
-    // list follows it without opening that drive anew.
-    if (m_driveList.drive() != root)
-        m_driveList.showDrive(root);
+    // Until showDrives() the drive list holds no drive to show, and showDrives() looks up the
+    // folder's drive itself: the mount table is not read for nothing while the window is built.
+    if (m_drivesShown) {
+        const QString root = m_drives->driveOf(path);
+        m_lastFolder.insert(root, path);
+        // A folder reached through the folder list may lie on another mounted file system; the
+        // drive list follows it without opening that drive anew.
+        if (m_driveList.drive() != root)
+            m_driveList.showDrive(root);
+    }
     m_fileList.setFolder(path);
 }
 

@@ -62,6 +62,7 @@ private:
     std::shared_ptr<platform::Drives> m_drives;
     platform::MessageBoxes &m_messageBoxes;
     QHash<QString, QString> m_lastFolder; // per drive root: the folder last shown on it
+    bool m_drivesShown = false;           // showDrives() has filled the drive list
     listing::BackgroundWork<QList<platform::Drive>> m_drivesRead;
     listing::BackgroundWork<std::pair<QString, platform::DriveState>> m_stateRead;
 };
