@@ -14,6 +14,7 @@
 #include "window/form1.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QtTest>
 
 #include <memory>
@@ -122,16 +123,19 @@ void TestForm1FirstPaint::theListsReadFromTheFirstIdleMomentOn()
 // drive chosen again after another one opens the start folder, not the drive's own.
 void TestForm1FirstPaint::theStartFolderIsTheLastOneOfItsDrive()
 {
+    // The temporary folders' own folder is a drive, and so is one of them.
+    const QString temporary = QDir::tempPath();
     TestFolder other;
-    WindowFixture window({{other.path(), platform::DriveState::Ready}});
+    WindowFixture window(
+        {{temporary, platform::DriveState::Ready}, {other.path(), platform::DriveState::Ready}});
     const QString start = window.startFolder.path();
-    QCOMPARE(window.driveList()->drive(), QStringLiteral("/"));
+    QCOMPARE(window.driveList()->drive(), temporary);
 
     window.driveList()->setDrive(other.path());
     window.settle();
     QCOMPARE(window.folders()->path(), other.path());
 
-    window.driveList()->setDrive(QStringLiteral("/"));
+    window.driveList()->setDrive(temporary);
     window.settle();
     QCOMPARE(window.folders()->path(), start);
 }
