@@ -61,7 +61,8 @@ FLOOR_PAGE = "floor.html"
 
 
 class Measured:
-    """One process run: wall time in seconds, peak resident memory in bytes, its printed figures."""
+    """One process run: wall time in seconds, the moment it was started (monotonic nanoseconds), peak
+    resident memory in bytes, its printed figures."""
 
     def __init__(self, wall, start, peak, output):
         self.wall = wall

@@ -64,8 +64,7 @@ public:
     void release()
     {
         m_held = false;
-        if (m_heldWork)
-            launch(m_job, std::exchange(m_heldWork, nullptr));
+        launchHeld();
     }
 
     // Drops the work running: its result is never handed on.
@@ -91,8 +90,7 @@ public:
     bool wait(int msecs = -1)
     {
         // Waiting for the work is asking for it now.
-        if (m_heldWork)
-            launch(m_job, std::exchange(m_heldWork, nullptr));
+        launchHeld();
         const std::shared_ptr<Job> job = m_job;
         if (!job)
             return true;
@@ -131,6 +129,13 @@ private:
             if (!job->abandoned)
                 emit job->ended->ended();
         }).detach();
+    }
+
+    // Starts the thread of the work held back, if any.
+    void launchHeld()
+    {
+        if (m_heldWork)
+            launch(m_job, std::exchange(m_heldWork, nullptr));
     }
 
     // Hands on the result of the work running, if it has ended. The signal of work handed on by
