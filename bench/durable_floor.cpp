@@ -4,8 +4,12 @@
 // over the page's name and sync the folder. With --read-folder it first reads the folder's entries
 // once, as a program that lists the folder before it writes must. With --recursive it does that in the
 // folder and in every folder below it, one after the other, in one process: the least a walk that
-// writes one page per folder must do. The bytes are made before the clock starts; the time between is
-// printed as "floor_ns=...", and the process's own wall time is the caller's to take.
+// writes one page per folder must do. The bytes are made before the clock starts; with --pause the
+// floor then waits as long as the window's run waits for its click, so that both begin on a machine
+// that has idled alike. The time between is printed as "floor_ns=...", and the process's own wall time
+// is the caller's to take.
+#include "user_pause.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -103,15 +107,27 @@ long walk(int folder, const char *name, const std::string &bytes)
 
 int main(int argc, char **argv)
 {
-    int first = 1;
-    const bool readsFolder = argc > 1 && std::strcmp(argv[1], "--read-folder") == 0;
-    const bool recursive = argc > 1 && std::strcmp(argv[1], "--recursive") == 0;
-    if (readsFolder || recursive)
-        ++first;
-    if (argc - first != 3) {
-        std::fprintf(stderr, "usage: %s [--read-folder | --recursive] FOLDER NAME BYTES\n", argv[0]);
+    const auto usage = [argv] {
+        std::fprintf(stderr, "usage: %s [--pause] [--read-folder | --recursive] FOLDER NAME BYTES\n", argv[0]);
         return 2;
+    };
+    int first = 1;
+    bool readsFolder = false;
+    bool recursive = false;
+    bool pause = false;
+    for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+        const std::string flag = argv[first];
+        if (flag == "--read-folder")
+            readsFolder = true;
+        else if (flag == "--recursive")
+            recursive = true;
+        else if (flag == "--pause")
+            pause = true;
+        else
+            return usage();
     }
+    if (argc - first != 3 || (readsFolder && recursive))
+        return usage();
     const char *folderPath = argv[first];
     const char *name = argv[first + 1];
     const size_t size = std::strtoull(argv[first + 2], nullptr, 10);
@@ -122,6 +138,10 @@ int main(int argc, char **argv)
     bytes.reserve(size);
     while (bytes.size() < size)
         bytes.append(line, 0, std::min(line.size(), size - bytes.size()));
+    if (pause) {
+        const timespec idle{pauseBeforeRunMs / 1000, (pauseBeforeRunMs % 1000) * 1000000L};
+        nanosleep(&idle, nullptr);
+    }
 
     const long long start = nowNs();
     const int folder = open(folderPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);

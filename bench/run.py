@@ -10,15 +10,18 @@ took, their ratio and the goal.
 The floors and yardsticks:
 - the durable floor: orvanta_durable_floor, a small program that opens the folder, makes a new file in it
   with O_EXCL|O_NOFOLLOW, writes the page's bytes at once, syncs them, renames the file over the page's
-  name and syncs the folder, timed inside its own process; with --read-folder it reads the folder once
-  with getdents64 first; with --recursive it reads and stores one page in every folder of a tree,
-  one folder after the other, in one process;
+  name and syncs the folder, timed inside its own process; with --pause it waits the window's pause
+  before its clock; with --read-folder it reads the folder once with getdents64 first; with --recursive
+  it reads and stores one page in every folder of a tree, one folder after the other, in one process;
 - ls -1 over the same folder for the file list's fill;
 - a bare Qt window of the same size, with one line of text for the start and without for memory.
 
 The window's page run is timed from the click on the button to the run's end, with a pause of a user's
-between marking the files and that click, so that the marks' painting is not counted in the run; the
-whole cycle from the folder's read to the list holding the page is timed without a pause.
+between marking the files and that click, so that the marks' painting is not counted in the run; its
+floor waits as long before its clock, since a machine that has idled takes longer for the same work
+than one still busy from starting the process, and the ratio to the floor without the pause is shown
+beside it. The whole cycle from the folder's read to the list holding the page is timed without a
+pause, and so is its floor.
 
 Ratios are medians of paired runs, taken one after the other in turn, so that a change of the machine's
 load meets both sides of a pair; a measure of a few milliseconds (the start, the run at a folder below
@@ -248,14 +251,21 @@ def bench_size(args, tools, root, count, table, bare_peak):
 
         # The floor with one folder read is the baseline of the largest folders' measures only.
         largest = count >= 100000
-        sides = [run_window("--pause"), floor()]
+        # The run waits a user's pause before its click, and its floor as long before its clock; the
+        # floor without that pause, which begins on a machine still busy from its start, is shown beside.
+        sides = [run_window("--pause"), floor("--pause"), floor()]
         if largest:
             sides += [run_window(), floor("--read-folder")]
-        runs, floors, *whole = paired(args.repeat if largest else max(args.repeat, SHORT_PAIRS), *sides)
+        runs, floors, busy_floors, *whole = paired(args.repeat if largest else max(args.repeat, SHORT_PAIRS),
+                                                   *sides)
         run_times = [m.figure("run_ns") for m in runs]
         floor_times = [m.figure("floor_ns") for m in floors]
-        table.ratio(f"window page run, {label} marked / the durable floor", statistics.median(run_times),
-                    statistics.median(floor_times), median_ratio(run_times, floor_times), 1.5)
+        busy_floor_times = [m.figure("floor_ns") for m in busy_floors]
+        table.ratio(f"window page run, {label} marked / the durable floor after the same pause",
+                    statistics.median(run_times), statistics.median(floor_times),
+                    median_ratio(run_times, floor_times), 1.5)
+        table.ratio("  the same run / the floor without the pause", statistics.median(run_times),
+                    statistics.median(busy_floor_times), median_ratio(run_times, busy_floor_times), None)
         if largest:
             # The whole cycle against the floor's own read and store, both timed inside their process.
             cycled, with_read = whole

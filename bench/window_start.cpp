@@ -10,6 +10,7 @@
 // point, until the window has built all of itself.
 #include "bench_folder.h"
 #include "first_idle.h"
+#include "user_pause.h"
 
 #include "build_config.h"
 #include "platform/gui/desktop_shell.h"
@@ -37,9 +38,6 @@
 #include <memory>
 
 namespace {
-
-// Between marking the files and the click on the button, as a user takes at least.
-constexpr int pauseBeforeRunMs = 100;
 
 // Ticks on the window's thread and keeps the longest time between two ticks: a frame the window could
 // not paint.
