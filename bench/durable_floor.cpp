@@ -108,7 +108,8 @@ long walk(int folder, const char *name, const std::string &bytes)
 int main(int argc, char **argv)
 {
     const auto usage = [argv] {
-        std::fprintf(stderr, "usage: %s [--pause] [--read-folder | --recursive] FOLDER NAME BYTES\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--pause] [--read-folder | --recursive] FOLDER NAME BYTES\n",
+                     argv[0]);
         return 2;
     };
     int first = 1;

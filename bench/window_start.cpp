@@ -17,6 +17,7 @@
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
+#include "platform/process_heap.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
 #include "platform/system_drives.h"
@@ -95,6 +96,7 @@ int main(int argc, char **argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    platform::shareOneHeap();
     const BenchFolder bench = takeBenchArguments(argc, argv);
     bool run = false;
     bool pause = false;

@@ -10,6 +10,7 @@
 #include "platform/gui/qt_colour_dialog.h"
 #include "platform/gui/qt_file_dialog.h"
 #include "platform/gui/qt_message_boxes.h"
+#include "platform/process_heap.h"
 #include "platform/process_signals.h"
 #include "platform/program_arguments.h"
 #include "platform/qt_translations.h"
@@ -26,6 +27,7 @@
 
 int main(int argc, char *argv[])
 {
+    platform::shareOneHeap();
     platform::ignoreFileSizeLimitSignal();
     // QApplication needs a display, so --help and --version are answered before it exists. Qt's own
     // options (-platform and the like) are only known to QApplication, which takes them out.

@@ -10,6 +10,7 @@
 #include "cli/system.h"
 #include "listing/shown_name.h"
 #include "platform/exit_code.h"
+#include "platform/process_heap.h"
 #include "platform/process_signals.h"
 #include "platform/qt_translations.h"
 #include "platform/system_clock.h"
@@ -31,6 +32,7 @@ int usageError(Console &console, const QString &text)
 
 int main(int argc, char *argv[])
 {
+    platform::shareOneHeap();
     platform::ignoreFileSizeLimitSignal();
     platform::removeTemporariesOnInterruption();
     QCoreApplication app(argc, argv);
