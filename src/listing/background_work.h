@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #pragma once
 
+#include "listing/spare_threads.h"
 #include "listing/work_ended.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace listing {
@@ -119,7 +119,7 @@ private:
 
     static void launch(std::shared_ptr<Job> job, Work work)
     {
-        std::thread([job = std::move(job), work = std::move(work)] {
+        SpareThreads::run([job = std::move(job), work = std::move(work)] {
             Result result = work(job->stop);
             const std::lock_guard<std::mutex> lock(job->mutex);
             job->result = std::move(result);
@@ -128,7 +128,7 @@ private:
             // goes before the signal is handled, the signal goes with it.
             if (!job->abandoned)
                 emit job->ended->ended();
-        }).detach();
+        });
     }
 
     // Starts the thread of the work held back, if any.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 #include "run/page_text_pipe.h"
 
+#include "listing/spare_threads.h"
 #include "page/document.h"
 #include "page/page_writer.h"
 #include "platform/atomic_page_file.h"
@@ -9,6 +10,7 @@
 #include <QIODevice>
 
 #include <chrono>
+#include <thread>
 
 namespace run {
 
@@ -109,10 +111,14 @@ private:
 
 PageTextPipe::PageTextPipe(const PageJob &job) : m_job(job), m_free(buffers)
 {
-    m_thread = std::thread([this] {
-        Blocks blocks(*this);
-        const QString failure = writePage(blocks, m_job);
-        blocks.handOnRest();
+    listing::SpareThreads::run([this] {
+        QString failure;
+        {
+            Blocks blocks(*this);
+            failure = writePage(blocks, m_job);
+            blocks.handOnRest();
+        }
+        // The last this thread does with the pipe: once it is finished, the pipe may go.
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_finished = true;
         if (!m_stopped)
@@ -123,12 +129,10 @@ PageTextPipe::PageTextPipe(const PageJob &job) : m_job(job), m_free(buffers)
 
 PageTextPipe::~PageTextPipe()
 {
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopped = true;
-    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_stopped = true;
     m_changed.notify_all();
-    m_thread.join();
+    m_changed.wait(lock, [this] { return m_finished; });
 }
 
 QString PageTextPipe::writeInto(QIODevice &device)

@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 class QIODevice;
@@ -20,7 +19,8 @@ namespace run {
 // empty text.
 QString writePage(QIODevice &device, const PageJob &job);
 
-// A job's page text, made on a thread of its own from the moment this is made: so the text is being
+// A job's page text, made on a thread of its own from the moment this is made (a spare one, see
+// listing::SpareThreads): so the text is being
 // written while the store opens the folder and its temporary file, and the store then hands it on as
 // it comes. It comes in blocks of its own, through two buffers that go round, so the page is never
 // held whole. A store that needs the text a second time (its file could not be named, and it starts
@@ -34,8 +34,8 @@ public:
     static constexpr qsizetype blockSize = 256 * 1024;
 
     explicit PageTextPipe(const PageJob &job);
-    // Stops the text where the store never took it all (a store that failed first) and waits for its
-    // thread.
+    // Stops the text where the store never took it all (a store that failed first) and waits until its
+    // thread is done with it.
     ~PageTextPipe();
     PageTextPipe(const PageTextPipe &) = delete;
     PageTextPipe &operator=(const PageTextPipe &) = delete;
@@ -51,11 +51,10 @@ private:
     std::condition_variable m_changed;
     std::vector<QByteArray> m_free;  // buffers to fill
     std::deque<QByteArray> m_filled; // made, not handed on yet
-    bool m_finished = false;         // the whole page is made
+    bool m_finished = false;         // the text's thread is done: the page is made or stopped
     bool m_stopped = false;          // nobody takes the rest
     bool m_taken = false;            // writeInto() was called
     QString m_failure;
-    std::thread m_thread;
 };
 
 } // namespace run
