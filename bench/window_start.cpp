@@ -96,7 +96,7 @@ int main(int argc, char **argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    platform::shareOneHeap();
+    platform::shareHeaps();
     const BenchFolder bench = takeBenchArguments(argc, argv);
     bool run = false;
     bool pause = false;

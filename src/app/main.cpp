@@ -27,7 +27,7 @@
 
 int main(int argc, char *argv[])
 {
-    platform::shareOneHeap();
+    platform::shareHeaps();
     platform::ignoreFileSizeLimitSignal();
     // QApplication needs a display, so --help and --version are answered before it exists. Qt's own
     // options (-platform and the like) are only known to QApplication, which takes them out.

@@ -32,7 +32,7 @@ int usageError(Console &console, const QString &text)
 
 int main(int argc, char *argv[])
 {
-    platform::shareOneHeap();
+    platform::shareHeaps();
     platform::ignoreFileSizeLimitSignal();
     platform::removeTemporariesOnInterruption();
     QCoreApplication app(argc, argv);

@@ -4,6 +4,6 @@
 namespace platform {
 
 // The system's allocator is left as it is.
-void shareOneHeap() {}
+void shareHeaps() {}
 
 } // namespace platform

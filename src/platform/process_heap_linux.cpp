@@ -5,10 +5,10 @@
 
 namespace platform {
 
-void shareOneHeap()
+void shareHeaps()
 {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
