@@ -67,9 +67,14 @@ private slots:
 void TestSpareThreads::theNextWorkTakesTheThreadLeft()
 {
     QVERIFY(runAndWait() > 0);
-    // The thread waits for work once it has dropped its own, a moment after the signal; the system may
-    // give a new thread the old one's id, so a thread is told by what it has run.
-    QTRY_VERIFY(runAndWait() > 1);
+    // A thread waits for work a moment after its work has returned, so each try comes a while after
+    // the last. The system may give a new thread the old one's id: a thread is told by what it has run.
+    bool taken = false;
+    for (int tries = 0; tries < 50 && !taken; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        taken = runAndWait() > 1;
+    }
+    QVERIFY(taken);
 }
 
 void TestSpareThreads::workNeverWaitsForWorkRunning()
