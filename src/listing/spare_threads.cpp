@@ -13,7 +13,7 @@ namespace {
 
 // How long an idle thread waits for new work before it ends, as Qt's thread pool does.
 constexpr std::chrono::seconds spareFor(30);
-// The threads kept waiting at most; more than the program ever runs at once.
+// The threads kept waiting at most: a run's text and store, and the lists' reads before it.
 constexpr int mostSpare = 4;
 
 class Threads

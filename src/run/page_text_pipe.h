@@ -19,13 +19,12 @@ namespace run {
 // empty text.
 QString writePage(QIODevice &device, const PageJob &job);
 
-// A job's page text, made on a thread of its own from the moment this is made (a spare one, see
-// listing::SpareThreads): so the text is being
-// written while the store opens the folder and its temporary file, and the store then hands it on as
-// it comes. It comes in blocks of its own, through two buffers that go round, so the page is never
-// held whole. A store that needs the text a second time (its file could not be named, and it starts
-// again) gets it written anew. It keeps a copy of the job, which shares the names, so the text
-// never depends on the caller's job staying as it was.
+// A job's page text, made on a thread of its own (a spare one, see listing::SpareThreads) from the
+// moment this is made: so the text is being written while the store opens the folder and its
+// temporary file, and the store then hands it on as it comes. It comes in blocks of its own, through
+// two buffers that go round, so the page is never held whole. A store that needs the text a second
+// time (its file could not be named, and it starts again) gets it written anew. It keeps a copy of
+// the job, which shares the names, so the text never depends on the caller's job staying as it was.
 class PageTextPipe
 {
 public:
