@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace run {
 
@@ -35,6 +36,36 @@ void waitUntil(std::condition_variable &changed, std::unique_lock<std::mutex> &l
     }
     changed.wait(lock, ready);
 }
+
+// The blocks of a pipe that has gone, for the next one.
+class KeptBlocks
+{
+public:
+    static KeptBlocks &instance()
+    {
+        // Never destroyed: a spare thread may still prepare blocks while the process ends.
+        static KeptBlocks *const kept = new KeptBlocks;
+        return *kept;
+    }
+
+    std::vector<QByteArray> take()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_blocks, {});
+    }
+
+    // Keeps the blocks unless some are kept already.
+    void keep(std::vector<QByteArray> &blocks)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_blocks.empty())
+            m_blocks = std::move(blocks);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<QByteArray> m_blocks;
+};
 
 } // namespace
 
@@ -109,8 +140,9 @@ private:
     bool m_begun = false; // m_block was taken from the free buffers and not handed on yet
 };
 
-PageTextPipe::PageTextPipe(const PageJob &job) : m_job(job), m_free(buffers)
+PageTextPipe::PageTextPipe(const PageJob &job) : m_job(job), m_free(KeptBlocks::instance().take())
 {
+    m_free.resize(buffers);
     listing::SpareThreads::run([this] {
         QString failure;
         {
@@ -133,6 +165,18 @@ PageTextPipe::~PageTextPipe()
     m_stopped = true;
     m_changed.notify_all();
     m_changed.wait(lock, [this] { return m_finished; });
+    KeptBlocks::instance().keep(m_free);
+}
+
+void PageTextPipe::prepareBlocks()
+{
+    std::vector<QByteArray> blocks(buffers);
+    for (QByteArray &block : blocks) {
+        block.resize(blockSize);
+        block.fill('\0');
+        block.truncate(0);
+    }
+    KeptBlocks::instance().keep(blocks);
 }
 
 QString PageTextPipe::writeInto(QIODevice &device)

@@ -42,6 +42,12 @@ public:
     // Puts the whole page into the device; the reason of a failure, or the empty text.
     QString writeInto(QIODevice &device);
 
+    // Makes the blocks for the next pipe, with every page of their memory touched, unless blocks are
+    // kept already. A pipe takes kept blocks and keeps its own when it goes, for the next. Fresh memory
+    // costs the text a page fault every few kilobytes, which on some systems takes as long as the text
+    // itself; so the window calls this on a thread of its own once it has shown, before any run.
+    static void prepareBlocks();
+
 private:
     class Blocks;
 

@@ -7,6 +7,7 @@
 #include "page/page_option_fields.h"
 #include "page/page_options.h"
 #include "platform/message_boxes.h"
+#include "run/page_text_pipe.h"
 #include "window/about_tab.h"
 #include "window/browsing/drive_list.h"
 #include "window/browsing/file_list.h"
@@ -38,6 +39,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+
+#include <thread>
 
 static void initResources()
 {
@@ -133,6 +136,9 @@ void Form1::buildRest()
     m_restBuilt = true;
     qApp->removeEventFilter(this);
     m_browser->releaseReads();
+    // On a thread that ends after it: a spare thread left from it would be the first that the run's
+    // text wakes, and it woke later and held up the window's thread meanwhile.
+    std::thread(run::PageTextPipe::prepareBlocks).detach();
     m_settingsTab->build();
     m_scriptsTab->build();
     m_textTab->build();

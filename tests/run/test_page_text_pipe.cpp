@@ -87,6 +87,8 @@ private slots:
     void handsTheTextOnInLargePieces();
     void tellsTheDevicesFailure();
     void outlivesTheCallersJob();
+    void keptBlocksHoldNoEarlierText_data();
+    void keptBlocksHoldNoEarlierText();
 };
 
 void TestPageTextPipe::givesTheWholePage_data()
@@ -153,6 +155,48 @@ void TestPageTextPipe::outlivesTheCallersJob()
     buffer.open(QIODevice::WriteOnly);
     QCOMPARE(pipe.writeInto(buffer), QString());
     QVERIFY(buffer.data() == expected);
+}
+
+void TestPageTextPipe::keptBlocksHoldNoEarlierText_data()
+{
+    QTest::addColumn<QString>("before");
+
+    QTest::newRow("after a larger page") << QStringLiteral("page");
+    QTest::newRow("after a page whose device failed half-way") << QStringLiteral("failed");
+    QTest::newRow("after blocks made ready") << QStringLiteral("prepared");
+    QTest::newRow("after blocks made ready while a page was made")
+        << QStringLiteral("prepared during a page");
+}
+
+// A pipe takes the blocks that an earlier one kept, or that were made ready before any: the page it
+// gives is its own, byte for byte, without a byte of what the blocks held before.
+void TestPageTextPipe::keptBlocksHoldNoEarlierText()
+{
+    QFETCH(QString, before);
+    const run::PageJob earlier = jobOf(20000);
+    if (before == QLatin1String("page") || before == QLatin1String("prepared during a page")) {
+        run::PageTextPipe pipe(earlier);
+        if (before != QLatin1String("page"))
+            run::PageTextPipe::prepareBlocks();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QCOMPARE(pipe.writeInto(buffer), QString());
+    } else if (before == QLatin1String("failed")) {
+        FillingDevice device(wholePage(earlier).size() / 2);
+        run::PageTextPipe pipe(earlier);
+        QVERIFY(!pipe.writeInto(device).isEmpty());
+    } else {
+        run::PageTextPipe::prepareBlocks();
+    }
+
+    for (const int entries : {1, 3000}) {
+        const run::PageJob job = jobOf(entries);
+        run::PageTextPipe pipe(job);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QCOMPARE(pipe.writeInto(buffer), QString());
+        QVERIFY(buffer.data() == wholePage(job));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPageTextPipe)
