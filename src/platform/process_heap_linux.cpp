@@ -8,7 +8,7 @@ namespace platform {
 void shareHeaps()
 {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
