@@ -43,7 +43,7 @@ class KeptBlocks
 public:
     static KeptBlocks &instance()
     {
-        // Never destroyed: a spare thread may still prepare blocks while the process ends.
+        // Never destroyed: a thread may still prepare blocks or end a pipe while the process ends.
         static KeptBlocks *const kept = new KeptBlocks;
         return *kept;
     }

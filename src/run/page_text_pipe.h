@@ -44,8 +44,8 @@ public:
 
     // Makes the blocks for the next pipe, with every page of their memory touched, unless blocks are
     // kept already. A pipe takes kept blocks and keeps its own when it goes, for the next. Fresh memory
-    // costs the text a page fault every few kilobytes, which on some systems takes as long as the text
-    // itself; so the window calls this on a thread of its own once it has shown, before any run.
+    // costs the text a page fault every few kilobytes, which on some virtual machines adds a third or
+    // more to its time; so the window calls this on a thread of its own once it has shown.
     static void prepareBlocks();
 
 private:
