@@ -54,6 +54,12 @@ public:
         return std::exchange(m_blocks, {});
     }
 
+    bool holdsBlocks()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_blocks.empty();
+    }
+
     // Keeps the blocks unless some are kept already.
     void keep(std::vector<QByteArray> &blocks)
     {
@@ -170,6 +176,8 @@ PageTextPipe::~PageTextPipe()
 
 void PageTextPipe::prepareBlocks()
 {
+    if (KeptBlocks::instance().holdsBlocks())
+        return;
     std::vector<QByteArray> blocks(buffers);
     for (QByteArray &block : blocks) {
         block.resize(blockSize);

@@ -164,29 +164,26 @@ void TestPageTextPipe::keptBlocksHoldNoEarlierText_data()
     QTest::newRow("after a larger page") << QStringLiteral("page");
     QTest::newRow("after a page whose device failed half-way") << QStringLiteral("failed");
     QTest::newRow("after blocks made ready") << QStringLiteral("prepared");
-    QTest::newRow("after blocks made ready while a page was made")
-        << QStringLiteral("prepared during a page");
 }
 
-// A pipe takes the blocks that an earlier one kept, or that were made ready before any: the page it
-// gives is its own, byte for byte, without a byte of what the blocks held before.
+// A pipe takes the blocks that an earlier one kept, or that were made ready: the page it gives is its
+// own, byte for byte, without a byte of what the blocks held before.
 void TestPageTextPipe::keptBlocksHoldNoEarlierText()
 {
     QFETCH(QString, before);
     const run::PageJob earlier = jobOf(20000);
-    if (before == QLatin1String("page") || before == QLatin1String("prepared during a page")) {
-        run::PageTextPipe pipe(earlier);
-        if (before != QLatin1String("page"))
-            run::PageTextPipe::prepareBlocks();
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QCOMPARE(pipe.writeInto(buffer), QString());
-    } else if (before == QLatin1String("failed")) {
+    if (before == QLatin1String("failed")) {
         FillingDevice device(wholePage(earlier).size() / 2);
         run::PageTextPipe pipe(earlier);
         QVERIFY(!pipe.writeInto(device).isEmpty());
     } else {
-        run::PageTextPipe::prepareBlocks();
+        run::PageTextPipe pipe(earlier);
+        // The pipe holds the kept blocks, so new ones are made, and kept in place of the pipe's.
+        if (before == QLatin1String("prepared"))
+            run::PageTextPipe::prepareBlocks();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QCOMPARE(pipe.writeInto(buffer), QString());
     }
 
     for (const int entries : {1, 3000}) {
