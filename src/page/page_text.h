@@ -18,23 +18,15 @@ QString urlAttribute(QStringView fileName);
 
 // The printable ASCII characters that htmlEscaped or urlAttribute may replace in a name wherever they
 // stand, a ':' or '|' included.
+inline constexpr char16_t replaceableInName[] = {u'&', u'<', u'>', u'"', u'%', u'#', u'?', u'\\', u':', u'|'};
+
 constexpr bool mayBeReplacedInName(char16_t unit)
 {
-    switch (unit) {
-    case '&':
-    case '<':
-    case '>':
-    case '"':
-    case '%':
-    case '#':
-    case '?':
-    case '\\':
-    case ':':
-    case '|':
-        return true;
-    default:
-        return false;
+    for (const char16_t replaceable : replaceableInName) {
+        if (unit == replaceable)
+            return true;
     }
+    return false;
 }
 
 // True when a name holds nothing that htmlEscaped or urlAttribute would replace, so both give it back

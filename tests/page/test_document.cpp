@@ -2,6 +2,7 @@
 #include "expected_page.h"
 #include "page/document.h"
 #include "page/page_options.h"
+#include "page/page_text.h"
 #include "page/page_writer.h"
 
 #include <QBuffer>
@@ -31,6 +32,17 @@ QStringList pageLines(const PageOptions &options)
     return lines;
 }
 
+// A line as the page holds it once written: what windows-1251 lacks as character references.
+QString writtenLine(const QString &text)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    PageWriter writer(buffer);
+    writer.writeLine(text);
+    writer.flush();
+    return platform::fromWindows1251(buffer.data()).chopped(2);
+}
+
 const QStringList threeEntries = {QStringLiteral("cat.jpg"), QStringLiteral("dog photo.gif"),
                                   QStringLiteral("фото.bmp")};
 
@@ -55,6 +67,8 @@ private slots:
     void wholePage();
     void textsInPlace_data();
     void textsInPlace();
+    void oddCharacterAnywhereInName_data();
+    void oddCharacterAnywhereInName();
     void lineBreaksStayInsideScripts();
 };
 
@@ -321,6 +335,54 @@ void TestDocument::textsInPlace()
 
     PageOptions options;
     mutate(options);
+    const QStringList lines = pageLines(options);
+    QVERIFY2(
+        lines.contains(line),
+        qPrintable(
+            QStringLiteral("missing line\n  %1\nin\n  %2").arg(line, lines.join(QStringLiteral("\n  ")))));
+}
+
+// Names are looked at eight characters at a time where they can be, the rest one by one: one character
+// that is replaced, or is no printable ASCII, at any place of a name sends it the exact way, and a plain
+// name of any length goes in as it stands.
+void TestDocument::oddCharacterAnywhereInName_data()
+{
+    QTest::addColumn<QString>("name");
+
+    // 28 characters: three pieces of eight and four more.
+    const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwx.jpg");
+    QTest::newRow("plain, 28 characters") << plain;
+    QTest::newRow("plain, 16 characters") << QStringLiteral("abcdefghijkl.jpg");
+    QTest::newRow("plain, 8 characters") << QStringLiteral("abcd.jpg");
+
+    QString odd;
+    for (const char16_t replaceable : replaceableInName)
+        odd.append(QChar(replaceable));
+    // Either side of printable ASCII, past it, and where a signed comparison turns negative.
+    odd.append(QStringView(u"\u0009\u001F \u007F\u0080\u009F\u00E9\u0416\u7FFF\u8000\uAC00\uFFFD"));
+    for (const QChar c : std::as_const(odd)) {
+        for (const int at : {0, 7, 8, 15, 16, 23, 24, 27}) {
+            QString name = plain;
+            name[at] = c;
+            QTest::addRow("U+%04X at %d", unsigned(c.unicode()), at) << name;
+        }
+    }
+    for (const int at : {0, 7, 15, 26}) {
+        QString name = plain;
+        name.replace(at, 2, QString::fromUcs4(U"\U0001F600"));
+        QTest::addRow("U+1F600 at %d", at) << name;
+    }
+}
+
+void TestDocument::oddCharacterAnywhereInName()
+{
+    QFETCH(QString, name);
+
+    PageOptions options;
+    options.selectedEntries = {name};
+    const QString line =
+        writtenLine(QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"") + urlAttribute(name) +
+                    QStringLiteral("\" alt=\"") + htmlEscaped(name) + QStringLiteral("\"></p>"));
     const QStringList lines = pageLines(options);
     QVERIFY2(
         lines.contains(line),
