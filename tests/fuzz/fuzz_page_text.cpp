@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Kelvane-Freeware
 // The escaping of texts and file names in the page: whatever the text, a browser reading the page's
-// bytes gets back exactly that text.
+// bytes gets back exactly that text; and a file's entry, which takes a quicker way for a plain name,
+// is the line the exact forms give.
 #include "fuzz_text.h"
+#include "page/entry_names.h"
+#include "page/page_options.h"
 #include "page/page_text.h"
+#include "page/page_writer.h"
+#include "page/sections.h"
 #include "platform/code_page.h"
 #include "support/browser_reading.h"
+
+#include <QBuffer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +61,28 @@ bool isFileName(QStringView text)
            !text.contains(QLatin1Char('/')) && text != QLatin1String(".") && text != QLatin1String("..");
 }
 
+// The line the page shows the name in, as written: plain names take a quicker way there, which must
+// give what the exact forms give.
+QByteArray entryLine(const QString &name)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    PageWriter writer(buffer);
+    writeFileEntries(writer, PageOptions{}, EntryNames(QStringList{name}));
+    writer.flush();
+    return buffer.data().split('\n').value(1);
+}
+
+QByteArray writtenLine(const QString &text)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    PageWriter writer(buffer);
+    writer.writeLine(text);
+    writer.flush();
+    return buffer.data();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -96,6 +125,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (file.ok() && file.bytes != input.toUtf8())
             file.error = QStringLiteral("the link reaches another file: ") + QString::fromUtf8(file.bytes);
         require("urlAttribute as a link to the file", input, url, file, file.text);
+
+        const QByteArray line = entryLine(input) + '\n';
+        const QByteArray exact =
+            writtenLine(QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"") + url +
+                        QStringLiteral("\" alt=\"") + htmlEscaped(input) + QStringLiteral("\"></p>"));
+        if (line != exact) {
+            std::fprintf(
+                stderr,
+                "the page's entry differs from the exact forms\n  input: %s\n  entry: %s\n  exact: %s\n",
+                qPrintable(browser::visible(input)),
+                qPrintable(browser::visible(platform::fromWindows1251(line))),
+                qPrintable(browser::visible(platform::fromWindows1251(exact))));
+            std::abort();
+        }
     }
     return 0;
 }
