@@ -344,7 +344,7 @@ void TestDocument::textsInPlace()
 
 // Names are looked at eight characters at a time where they can be, the rest one by one: one character
 // that is replaced, or is no printable ASCII, at any place of a name sends it the exact way, and a plain
-// name of any length goes in as it stands.
+// name of any length goes in as it stands, in each of the three forms of an entry.
 void TestDocument::oddCharacterAnywhereInName_data()
 {
     QTest::addColumn<QString>("name");
@@ -378,16 +378,31 @@ void TestDocument::oddCharacterAnywhereInName()
 {
     QFETCH(QString, name);
 
-    PageOptions options;
-    options.selectedEntries = {name};
-    const QString line =
-        writtenLine(QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"") + urlAttribute(name) +
-                    QStringLiteral("\" alt=\"") + htmlEscaped(name) + QStringLiteral("\"></p>"));
-    const QStringList lines = pageLines(options);
-    QVERIFY2(
-        lines.contains(line),
-        qPrintable(
-            QStringLiteral("missing line\n  %1\nin\n  %2").arg(line, lines.join(QStringLiteral("\n  ")))));
+    const QString link = urlAttribute(name);
+    const QString text = htmlEscaped(name);
+    const QString head = QStringLiteral("<p align=\"center\">");
+    const struct
+    {
+        Mutation form;
+        QString line;
+    } forms[] = {
+        {[](PageOptions &) {}, head + QStringLiteral("<img border=\"0\" src=\"") + link +
+                                   QStringLiteral("\" alt=\"") + text + QStringLiteral("\"></p>")},
+        {[](PageOptions &o) { o.customImageSize = true; },
+         head + QStringLiteral("<a href=\"") + link + QStringLiteral("\"><img border=\"0\" src=\"") + link +
+             QStringLiteral("\" width=\"120\" height=\"90\" alt=\"") + text + QStringLiteral("\"></a></p>")},
+        {[](PageOptions &o) { o.namesAsLinks = true; },
+         head + QStringLiteral("<a href=\"") + link + QStringLiteral("\">") + text + QStringLiteral("</a>")},
+    };
+    for (const auto &[form, expected] : forms) {
+        PageOptions options;
+        form(options);
+        options.selectedEntries = {name};
+        const QString line = writtenLine(expected);
+        const QStringList lines = pageLines(options);
+        QVERIFY2(lines.contains(line), qPrintable(QStringLiteral("missing line\n  %1\nin\n  %2")
+                                                      .arg(line, lines.join(QStringLiteral("\n  ")))));
+    }
 }
 
 // A line break typed into a script text stays inside its string: every block keeps its size.
