@@ -10,6 +10,7 @@
 #include "page/sections.h"
 #include "platform/code_page.h"
 #include "support/browser_reading.h"
+#include "support/written_line.h"
 
 #include <QBuffer>
 
@@ -71,16 +72,6 @@ QByteArray entryLine(const QString &name)
     writeFileEntries(writer, PageOptions{}, EntryNames(QStringList{name}));
     writer.flush();
     return buffer.data().split('\n').value(1);
-}
-
-QByteArray writtenLine(const QString &text)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    PageWriter writer(buffer);
-    writer.writeLine(text);
-    writer.flush();
-    return buffer.data();
 }
 
 } // namespace

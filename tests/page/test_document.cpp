@@ -4,6 +4,7 @@
 #include "page/page_options.h"
 #include "page/page_text.h"
 #include "page/page_writer.h"
+#include "support/written_line.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -30,17 +31,6 @@ QStringList pageLines(const PageOptions &options)
     QStringList lines = platform::fromWindows1251(pageBytes(options)).split(QStringLiteral("\r\n"));
     lines.removeLast();
     return lines;
-}
-
-// A line as the page holds it once written: what windows-1251 lacks as character references.
-QString writtenLine(const QString &text)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    PageWriter writer(buffer);
-    writer.writeLine(text);
-    writer.flush();
-    return platform::fromWindows1251(buffer.data()).chopped(2);
 }
 
 const QStringList threeEntries = {QStringLiteral("cat.jpg"), QStringLiteral("dog photo.gif"),
@@ -398,7 +388,7 @@ void TestDocument::oddCharacterAnywhereInName()
         PageOptions options;
         form(options);
         options.selectedEntries = {name};
-        const QString line = writtenLine(expected);
+        const QString line = platform::fromWindows1251(writtenLine(expected)).chopped(2);
         const QStringList lines = pageLines(options);
         QVERIFY2(lines.contains(line), qPrintable(QStringLiteral("missing line\n  %1\nin\n  %2")
                                                       .arg(line, lines.join(QStringLiteral("\n  ")))));
