@@ -54,6 +54,13 @@ void PageWriter::append(QStringView text)
     }
 }
 
+QByteArray PageWriter::encoded(QStringView text)
+{
+    QByteArray bytes;
+    platform::appendWindows1251(text, bytes);
+    return bytes;
+}
+
 char *PageWriter::roomAfterFlush(qsizetype count)
 {
     flush();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QLatin1String>
 #include <QString>
@@ -30,7 +31,28 @@ public:
         std::memcpy(room(text.size()), text.data(), size_t(text.size()));
         m_used += text.size();
     }
-    void endLine() { appendAscii(QLatin1String("\r\n", 2)); }
+    void endLine() { appendAscii(QLatin1String(lineEnd, sizeof(lineEnd) - 1)); }
+
+    // What ends each line.
+    static constexpr char lineEnd[] = "\r\n";
+
+    // Bytes already in windows-1251 (see encoded()), as they stand.
+    void appendEncoded(QByteArrayView bytes)
+    {
+        std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
+        m_used += bytes.size();
+    }
+
+    // The bytes append() writes for the text.
+    static QByteArray encoded(QStringView text);
+
+    // For a line written in place: room() gives room for count more bytes at the end of the buffer,
+    // handing the buffer on first when it is full, and wrote() takes count bytes of it as written.
+    char *room(qsizetype count)
+    {
+        return m_used + count <= m_buffer.size() ? m_buffer.data() + m_used : roomAfterFlush(count);
+    }
+    void wrote(qsizetype count) { m_used += count; }
 
     // Hands what is buffered to the device; returns ok().
     bool flush();
@@ -45,11 +67,6 @@ public:
     static QString failureOf(const QIODevice &device);
 
 private:
-    // Room for count more bytes at the end of the buffer, handing the buffer on first when it is full.
-    char *room(qsizetype count)
-    {
-        return m_used + count <= m_buffer.size() ? m_buffer.data() + m_used : roomAfterFlush(count);
-    }
     char *roomAfterFlush(qsizetype count);
     void fail();
 

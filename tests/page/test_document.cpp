@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
 
 using Mutation = std::function<void(PageOptions &)>;
 Q_DECLARE_METATYPE(Mutation)
@@ -339,11 +340,16 @@ void TestDocument::oddCharacterAnywhereInName_data()
 {
     QTest::addColumn<QString>("name");
 
-    // 28 characters: three pieces of eight and four more.
+    // 28 characters: three pieces of eight and four more, which are read again with the last eight;
+    // 11: one piece of eight and the last eight over it; 5: one by one.
     const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwx.jpg");
-    QTest::newRow("plain, 28 characters") << plain;
-    QTest::newRow("plain, 16 characters") << QStringLiteral("abcdefghijkl.jpg");
-    QTest::newRow("plain, 8 characters") << QStringLiteral("abcd.jpg");
+    const struct
+    {
+        int size;
+        std::initializer_list<int> places;
+    } lengths[] = {{28, {0, 7, 8, 15, 16, 23, 24, 27}}, {11, {0, 2, 3, 7, 8, 10}}, {5, {0, 4}}};
+    for (const int size : {28, 16, 11, 8, 5})
+        QTest::addRow("plain, %d characters", size) << plain.right(size);
 
     QString odd;
     for (const char16_t replaceable : replaceableInName)
@@ -351,10 +357,12 @@ void TestDocument::oddCharacterAnywhereInName_data()
     // Either side of printable ASCII, past it, and where a signed comparison turns negative.
     odd.append(QStringView(u"\u0009\u001F \u007F\u0080\u009F\u00E9\u0416\u7FFF\u8000\uAC00\uFFFD"));
     for (const QChar c : std::as_const(odd)) {
-        for (const int at : {0, 7, 8, 15, 16, 23, 24, 27}) {
-            QString name = plain;
-            name[at] = c;
-            QTest::addRow("U+%04X at %d", unsigned(c.unicode()), at) << name;
+        for (const auto &length : lengths) {
+            for (const int at : length.places) {
+                QString name = plain.right(length.size);
+                name[at] = c;
+                QTest::addRow("U+%04X at %d of %d", unsigned(c.unicode()), at, length.size) << name;
+            }
         }
     }
     for (const int at : {0, 7, 15, 26}) {
