@@ -55,8 +55,8 @@ QString storeFileAtomically(const QString &path, const FileContent &content, con
 
 // Asks the system to begin writing to the disk what the content has put into the device so far, and
 // returns at once; where the device is not the file of a store, or the system takes no such request, it
-// does nothing. A writer of the content calls it at a moment it would otherwise wait, so that the disk
-// works while the rest is made and the sync after the whole content finds most of it written already.
+// does nothing. A writer of the content calls it after each large piece, so that the disk works while
+// the rest is made and the sync after the whole content finds most of it written already.
 // Only a head start: the sync is what makes the file last.
 void startWriteBack(QIODevice &device);
 
