@@ -107,6 +107,12 @@ def remove(path):
         os.remove(path)
 
 
+def settle():
+    """Waits until what was written before (the folders just made, the files of an earlier run removed)
+    is on the disk, so that its writes do not fall into the measures that follow."""
+    os.sync()
+
+
 def make_folder(root, count):
     folder = os.path.join(root, f"photos-{count}")
     os.mkdir(folder)
@@ -116,6 +122,7 @@ def make_folder(root, count):
     for template in SPECIAL_TEMPLATES:
         for i in range(SPECIAL_PER_TEMPLATE):
             open(os.path.join(folder, template.format(i=i)), "wb").close()
+    settle()
     return folder
 
 
@@ -132,6 +139,7 @@ def make_tree(root, name, folders, files):
         os.makedirs(path, exist_ok=True)
         for i in range(files):
             open(os.path.join(path, f"IMG_{i:04d}.jpg"), "wb").close()
+    settle()
     return top
 
 
@@ -391,6 +399,7 @@ def main():
     root = tempfile.mkdtemp(prefix="orvanta-bench-")
     table = Table()
     try:
+        settle()
         bare_peak = bench_start(args, tools, table)
         for count in sizes:
             print(f"measuring {count:,} photos ...", flush=True)
