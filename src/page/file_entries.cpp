@@ -147,7 +147,7 @@ void append(PageWriter &writer, Text, QStringView, QStringView text)
 // One entry's line: the pieces in turn, the name wherever a Link or Text stands, then the line's end.
 // A plain ASCII name, as most names of a large folder are, goes with the whole line straight into the
 // writer's buffer, where the pieces around it are copied at lengths known when compiled: that takes a
-// third off the text of a page of 10,000 names. The others are written piece by piece.
+// fifth to a third off the text of a page of 10,000 names. The others are written piece by piece.
 template <typename... Pieces>
 void writeEntryLine(PageWriter &writer, QStringView name, NameForms &forms, const Pieces &...pieces)
 {
