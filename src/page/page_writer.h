@@ -26,11 +26,7 @@ public:
     // append() encodes like writeLine; appendAscii() copies text that is plain ASCII as it stands;
     // endLine() ends the line with CR LF.
     void append(QStringView text);
-    void appendAscii(QLatin1String text)
-    {
-        std::memcpy(room(text.size()), text.data(), size_t(text.size()));
-        m_used += text.size();
-    }
+    void appendAscii(QLatin1String text) { appendEncoded(QByteArrayView(text.data(), text.size())); }
     void endLine() { appendAscii(QLatin1String(lineEnd, sizeof(lineEnd) - 1)); }
 
     // What ends each line.
