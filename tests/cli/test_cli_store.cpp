@@ -236,7 +236,8 @@ void TestCliStore::outputIntoADescriptor()
                   });
     QVERIFY(process.waitForFinished(60000));
     if (process.exitCode() == setupFailed)
-        QSKIP("no /dev of its own for the program: that needs root");
+        QSKIP("no /dev of its own for the program: that needs root, and a root folder that is a mount point "
+              "(in a chroot it is not)");
     const QByteArray out = process.readAllStandardOutput();
     const QByteArray err = process.readAllStandardError();
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, err.constData());
